@@ -1,0 +1,104 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Install rules and the Debian package.
+#
+# The launcher finds every file it uses beside its own executable, so the install prefix is
+# the install folder:
+#   <prefix>/quintavo        the program
+#   <prefix>/Hwarrow.cur     the pointer shape
+#   <prefix>/jclic/          the project folder, empty: projects are added by whoever installs them
+#   <prefix>/jar/jclic.jar   a symbolic link to the system's JClic
+# Component "launcher" is that folder alone, so `cmake --install BUILD --prefix DIR
+# --component launcher` fills DIR and writes nothing else. Component "desktop" puts the
+# desktop entry and the icons under QUINTAVO_DESKTOP_DATADIR, an absolute folder outside
+# the prefix; like every destination it honours DESTDIR, so
+# `DESTDIR=ROOT cmake --install BUILD --prefix /opt/quintavo` stages the whole package under ROOT.
+
+if(NOT TARGET quintavo)
+    return()
+endif()
+
+set(QUINTAVO_DESKTOP_DATADIR "/usr/share" CACHE PATH
+    "Absolute folder that receives the desktop entry (applications/) and the icons (icons/hicolor/)")
+set(QUINTAVO_JCLIC_JAR "/usr/share/java/jclic.jar" CACHE FILEPATH
+    "JClic's program file, the target of the install folder's jar/jclic.jar link")
+if(NOT IS_ABSOLUTE "${QUINTAVO_DESKTOP_DATADIR}")
+    message(FATAL_ERROR "QUINTAVO_DESKTOP_DATADIR must be an absolute folder, not \"${QUINTAVO_DESKTOP_DATADIR}\"")
+endif()
+
+set(quintavoPackagingBin "${CMAKE_BINARY_DIR}/packaging")
+file(MAKE_DIRECTORY "${quintavoPackagingBin}/jar")
+
+install(TARGETS quintavo RUNTIME DESTINATION . COMPONENT launcher)
+install(FILES "${CMAKE_CURRENT_LIST_DIR}/Hwarrow.cur" DESTINATION . COMPONENT launcher)
+install(DIRECTORY DESTINATION jclic COMPONENT launcher)
+
+# The link is made in the build tree and installed as it is: installing a link copies the
+# link, not its target, and so keeps the manifest, DESTDIR and CPack all in step.
+file(CREATE_LINK "${QUINTAVO_JCLIC_JAR}" "${quintavoPackagingBin}/jar/jclic.jar" SYMBOLIC)
+install(FILES "${quintavoPackagingBin}/jar/jclic.jar" DESTINATION jar COMPONENT launcher)
+
+# The desktop entry names the installed program by its full path, and the prefix is known
+# for certain only while installing (`--prefix` and CPack both change it after configuring),
+# so the entry is written then.
+string(CONCAT quintavoDesktopInstall "
+set(quintavoDesktopTemplate [==[${CMAKE_CURRENT_LIST_DIR}/quintavo.desktop.in]==])
+set(quintavoDesktopFile [==[${quintavoPackagingBin}/quintavo.desktop]==])
+set(quintavoDesktopDir [==[${QUINTAVO_DESKTOP_DATADIR}/applications]==])
+" [==[
+set(quintavoExec "${CMAKE_INSTALL_PREFIX}/quintavo")
+if(quintavoExec MATCHES "[\n\r]")
+    message(FATAL_ERROR "The install prefix holds a line break, which a desktop entry cannot name: ${CMAKE_INSTALL_PREFIX}")
+endif()
+# Exec's own rules: "%" starts a field code; a path with a reserved character is quoted,
+# with \ " ` $ escaped inside the quotes; then every backslash is doubled once more
+# because the value is a desktop-entry string.
+string(REPLACE "%" "%%" quintavoExec "${quintavoExec}")
+if(quintavoExec MATCHES "[ \t\"'\\\\><~|&;$*?#()`]")
+    string(REGEX REPLACE "([\"`$\\\\])" "\\\\\\1" quintavoExec "${quintavoExec}")
+    set(quintavoExec "\"${quintavoExec}\"")
+endif()
+string(REPLACE "\\" "\\\\" QUINTAVO_DESKTOP_EXEC "${quintavoExec}")
+configure_file("${quintavoDesktopTemplate}" "${quintavoDesktopFile}" @ONLY)
+file(INSTALL DESTINATION "${quintavoDesktopDir}" TYPE FILE
+     PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
+     FILES "${quintavoDesktopFile}")
+]==])
+install(CODE "${quintavoDesktopInstall}" COMPONENT desktop)
+
+set(quintavoIcons "${CMAKE_CURRENT_LIST_DIR}/icons")
+foreach(size IN ITEMS 16 32 48)
+    install(FILES "${quintavoIcons}/quintavo-${size}.png" RENAME quintavo.png
+        DESTINATION "${QUINTAVO_DESKTOP_DATADIR}/icons/hicolor/${size}x${size}/apps" COMPONENT desktop)
+endforeach()
+install(FILES "${quintavoIcons}/quintavo.svg"
+    DESTINATION "${QUINTAVO_DESKTOP_DATADIR}/icons/hicolor/scalable/apps" COMPONENT desktop)
+
+# The Debian package: the install folder under /opt/quintavo, the desktop entry and icons
+# under /usr/share. The DEB generator stages through DESTDIR, so the absolute destinations
+# land in the package, not on the building machine. The icon cache and the desktop database
+# are refreshed by the triggers of hicolor-icon-theme and desktop-file-utils.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quintavo)
+set(CPACK_PACKAGE_VENDOR "Quintavo")
+set(CPACK_PACKAGE_VERSION 1.0.0)
+set(CPACK_PACKAGE_CONTACT "Quintavo <info@quintavo.es>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lanzador de proyectos JClic / JClic project launcher")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Quintavo muestra en una sola ventana los proyectos JClic instalados con él\n"
+    "y abre en JClic el que se elija.\n"
+    "\n"
+    "Quintavo shows the JClic projects installed with it in a single window\n"
+    "and opens the chosen one in JClic.")
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/cpackproject.cmake")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${QUINTAVO_WEB_ADDRESS}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libc6 (>= 2.34), libstdc++6 (>= 12), libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS jclic)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_SOURCE_GENERATOR TXZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/\\\\.cache/")
+include(CPack)

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quintavo {
+
+// The characters from the last "." to the end, when no "/" follows that dot; else empty.
+std::string_view extensionOf(std::string_view path);
+
+// ".zip" in any letter case: the list shows "A.ZIP" as a project, so choosing it must
+// start that project.
+bool isProjectExtension(std::string_view extension);
+
+// A chosen path becomes the current project only when it names a project file; any
+// other choice leaves the current project as it was.
+void applyClickRule(const std::string& selectedPath, std::string& currentProject);
+
+} // namespace quintavo

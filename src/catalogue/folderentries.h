@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quintavo {
+
+// What an entry is once symbolic links are followed.
+enum class EntryKind {
+    File,     // a regular file
+    Folder,   // a directory
+    System,   // a socket, FIFO or device
+    Dangling, // a link whose target is missing or cannot be reached
+};
+
+struct FolderEntry {
+    std::string name; // raw bytes, as the directory holds them
+    EntryKind kind = EntryKind::File;
+};
+
+// The one place that enumerates a folder. Returns the entries (never "." or "..") whose
+// names fit `pattern`, or nothing when the folder cannot be opened. Kinds are worked out
+// only for the matching entries, and only with a stat call when the directory entry does
+// not already tell.
+std::optional<std::vector<FolderEntry>> readMatchingEntries(const std::string& folder,
+                                                            std::string_view pattern);
+
+// How many entries (never "." or "..") have names that fit `pattern`, whatever they are;
+// nothing when the folder cannot be opened. Only the names are looked at.
+std::optional<long long> countMatchingNames(const std::string& folder, std::string_view pattern);
+
+// Hidden entries start with "."; the list shows regular files only.
+bool isHidden(std::string_view name);
+bool isListable(const FolderEntry& entry);
+
+} // namespace quintavo

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace quintavo {
+
+// A name fits a pattern by the desktop's wildcard rules: "*" stands for any run of
+// characters, "?" for any one character, and ASCII letters match whatever their case.
+// A character is a UTF-8 sequence, or a single byte where the name is not valid UTF-8.
+bool matchesPattern(std::string_view name, std::string_view pattern);
+
+// A mask holds patterns separated by ";"; empty patterns are dropped.
+std::vector<std::string_view> splitMask(std::string_view mask);
+
+bool matchesMask(std::string_view name, std::string_view mask);
+
+} // namespace quintavo

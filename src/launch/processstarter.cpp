@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "processstarter.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+
+extern char** environ;
+
+namespace quintavo {
+
+namespace {
+
+class SpawnAttributes {
+public:
+    SpawnAttributes() { m_ready = posix_spawnattr_init(&m_attributes) == 0; }
+    ~SpawnAttributes()
+    {
+        if (m_ready)
+            posix_spawnattr_destroy(&m_attributes);
+    }
+    SpawnAttributes(const SpawnAttributes&) = delete;
+    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+
+    bool ready() const { return m_ready; }
+    posix_spawnattr_t* get() { return &m_attributes; }
+
+private:
+    posix_spawnattr_t m_attributes{};
+    bool m_ready = false;
+};
+
+class SpawnFileActions {
+public:
+    SpawnFileActions() { m_ready = posix_spawn_file_actions_init(&m_actions) == 0; }
+    ~SpawnFileActions()
+    {
+        if (m_ready)
+            posix_spawn_file_actions_destroy(&m_actions);
+    }
+    SpawnFileActions(const SpawnFileActions&) = delete;
+    SpawnFileActions& operator=(const SpawnFileActions&) = delete;
+
+    bool ready() const { return m_ready; }
+    posix_spawn_file_actions_t* get() { return &m_actions; }
+
+private:
+    posix_spawn_file_actions_t m_actions{};
+    bool m_ready = false;
+};
+
+// A fresh session keeps the program alive when the launcher or its terminal goes away;
+// the launcher's own signal choices (ignored SIGPIPE, blocked signals) are not the
+// program's business.
+bool prepareAttributes(SpawnAttributes& attributes)
+{
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int signal = 1; signal < NSIG; ++signal) {
+        // sigaddset refuses the few signals the C library keeps for itself; no program
+        // can use those.
+        if (signal != SIGKILL && signal != SIGSTOP)
+            sigaddset(&defaults, signal);
+    }
+    sigset_t emptyMask;
+    sigemptyset(&emptyMask);
+
+    const short flags = POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
+    return posix_spawnattr_setflags(attributes.get(), flags) == 0
+        && posix_spawnattr_setsigdefault(attributes.get(), &defaults) == 0
+        && posix_spawnattr_setsigmask(attributes.get(), &emptyMask) == 0;
+}
+
+// Descriptors that some library opened without close-on-exec must not leak into
+// programs that may run for hours after the launcher has gone.
+bool prepareFileActions(SpawnFileActions& actions)
+{
+    return posix_spawn_file_actions_addclosefrom_np(actions.get(), STDERR_FILENO + 1) == 0;
+}
+
+int openPidDescriptor(pid_t pid)
+{
+    const long descriptor = syscall(SYS_pidfd_open, pid, 0);
+    return descriptor < 0 ? -1 : static_cast<int>(descriptor);
+}
+
+} // namespace
+
+ChildProcess::ChildProcess(pid_t pid, int pidDescriptor)
+    : m_pid(pid)
+    , m_pidDescriptor(pidDescriptor)
+{
+}
+
+ChildProcess::ChildProcess(ChildProcess&& other) noexcept
+    : m_pid(std::exchange(other.m_pid, -1))
+    , m_pidDescriptor(std::exchange(other.m_pidDescriptor, -1))
+    , m_reaped(std::exchange(other.m_reaped, false))
+{
+}
+
+ChildProcess& ChildProcess::operator=(ChildProcess&& other) noexcept
+{
+    if (this != &other) {
+        if (m_pidDescriptor >= 0)
+            close(m_pidDescriptor);
+        m_pid = std::exchange(other.m_pid, -1);
+        m_pidDescriptor = std::exchange(other.m_pidDescriptor, -1);
+        m_reaped = std::exchange(other.m_reaped, false);
+    }
+    return *this;
+}
+
+// The program outlives its record: it is neither ended nor waited for here.
+ChildProcess::~ChildProcess()
+{
+    if (m_pidDescriptor >= 0)
+        close(m_pidDescriptor);
+}
+
+bool ChildProcess::reapIfEnded()
+{
+    // Once reaped, the number may already belong to another child of ours.
+    if (m_reaped || m_pid <= 0)
+        return true;
+    int status = 0;
+    pid_t result = 0;
+    do {
+        result = waitpid(m_pid, &status, WNOHANG);
+    } while (result < 0 && errno == EINTR);
+    // ECHILD: someone else collected it, or the system did because SIGCHLD is ignored.
+    m_reaped = result == m_pid || (result < 0 && errno == ECHILD);
+    return m_reaped;
+}
+
+std::optional<ChildProcess> startProgram(const std::vector<std::string>& arguments)
+{
+    if (arguments.empty())
+        return std::nullopt;
+    // An argument cannot carry a NUL byte; passing the part before it would run
+    // something other than what was asked for.
+    const bool holdsNul = std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
+        return argument.find('\0') != std::string::npos;
+    });
+    if (holdsNul)
+        return std::nullopt;
+
+    SpawnAttributes attributes;
+    SpawnFileActions actions;
+    if (!attributes.ready() || !actions.ready() || !prepareAttributes(attributes)
+        || !prepareFileActions(actions))
+        return std::nullopt;
+
+    std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], actions.get(), attributes.get(), argv.data(), environ) != 0)
+        return std::nullopt;
+    return ChildProcess(pid, openPidDescriptor(pid));
+}
+
+} // namespace quintavo

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+#include <string>
+
+namespace quintavo {
+
+class Button;
+class ComboBox;
+class CursorTable;
+class FileListBox;
+class Panel;
+class ProgramStarter;
+class ResizerPanel;
+
+// The folder that holds the running executable, ending in "/". Set once at creation.
+extern std::string BaseFolder;
+// The project last chosen in the list; empty until one is chosen.
+extern std::string CurrentProject;
+
+// Releases the two texts above, the current project first.
+void releaseModuleState();
+
+// The launcher's one window: a column of the exit panel, the project count, the project
+// list and a bar with the installers. Its handlers only wire the catalogue's and the
+// launcher's rules to the controls.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Builds the window with its controls as designed; the window stays hidden.
+    explicit TForm1(CursorTable& screenCursors, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    ResizerPanel* Files = nullptr;
+    FileListBox* CaricaSwf = nullptr;
+    Panel* VaiIndietro = nullptr;
+    Panel* Esci = nullptr;
+    Panel* Panel1 = nullptr;
+    Button* RzButton1 = nullptr;
+    Button* RzButton2 = nullptr;
+    ComboBox* Installa = nullptr;
+
+    void FormCreate(QObject* Sender);
+    // The creation steps after BaseFolder is known: the project folder, the cursor and
+    // the count. Throws when the project folder cannot be entered.
+    void loadInstallFolder();
+    void CaricaSwfClick(QObject* Sender);
+    void VaiIndietroClick(QObject* Sender);
+    void CaricaSwfMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    void EsciClick(QObject* Sender);
+    void RzButton2Click(QObject* Sender);
+    void FormActivate(QObject* Sender);
+
+    ProgramStarter& programStarter() { return *m_starter; }
+
+    static QString caption();
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void loadDesign();
+    void scaleDesignForScreen();
+    void wireEvents();
+
+    CursorTable& m_screenCursors;
+    ProgramStarter* m_starter = nullptr; // a child QObject
+    bool m_activated = false;
+};
+
+} // namespace quintavo

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "combobox.h"
+
+#include "qtfont.h"
+
+#include <QLineEdit>
+
+namespace quintavo {
+
+ComboBox::ComboBox(QWidget* parent)
+    : QComboBox(parent)
+    , Control(static_cast<QWidget&>(*this))
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setFocusPolicy(Qt::StrongFocus);
+    lineEdit()->setMaxLength(kMaxTextLength);
+}
+
+void ComboBox::setFrameHeight(int frameHeight)
+{
+    m_frameHeight = frameHeight;
+    fontHeightChanged();
+}
+
+int ComboBox::heightForFont() const
+{
+    // A cell height asked for is the line height as such; a character height is measured.
+    const int line = fontHeight() > 0 ? fontHeight() : cellHeight(font());
+    return line + m_frameHeight;
+}
+
+void ComboBox::setBounds(const QRect& bounds)
+{
+    Control::setBounds(QRect(bounds.topLeft(), QSize(bounds.width(), heightForFont())));
+}
+
+int ComboBox::itemHeight() const
+{
+    return cellHeight(font());
+}
+
+void ComboBox::fontHeightChanged()
+{
+    resize(width(), heightForFont());
+}
+
+} // namespace quintavo

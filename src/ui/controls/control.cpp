@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "control.h"
+
+#include "fontmodel.h"
+#include "qtfont.h"
+#include "panel.h"
+
+#include <QWidget>
+
+namespace quintavo {
+
+Control::Control(QWidget& self)
+    : m_self(self)
+{
+}
+
+void Control::setAlign(Align align)
+{
+    m_align = align;
+    if (auto* parent = dynamic_cast<Panel*>(m_self.parentWidget()))
+        parent->realign();
+}
+
+void Control::setBounds(const QRect& bounds)
+{
+    m_self.setGeometry(bounds);
+    if (m_align == Align::None)
+        return;
+    if (auto* parent = dynamic_cast<Panel*>(m_self.parentWidget()))
+        parent->realign();
+}
+
+QSize Control::clientSize() const
+{
+    return m_self.size();
+}
+
+void Control::setFontSpec(const FontSpec& font)
+{
+    m_font = font;
+    m_self.setFont(qtFont(m_font));
+    fontHeightChanged();
+}
+
+void Control::setFontHeight(int height)
+{
+    if (height == m_font.height)
+        return;
+    FontSpec font = m_font;
+    font.height = height;
+    setFontSpec(font);
+}
+
+int Control::fontPoints() const
+{
+    return pointsFromPixelHeight(m_font.height, pixelsPerInch());
+}
+
+void Control::setFontPoints(int points)
+{
+    setFontHeight(pixelHeightFromPoints(points, pixelsPerInch()));
+}
+
+int Control::pixelsPerInch() const
+{
+    return m_self.logicalDpiY();
+}
+
+void Control::setControlCursor(const QCursor& cursor)
+{
+    m_self.setCursor(cursor);
+}
+
+Control* controlOf(QWidget* widget)
+{
+    return dynamic_cast<Control*>(widget);
+}
+
+} // namespace quintavo

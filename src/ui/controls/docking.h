@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "control.h"
+
+#include <QRect>
+
+#include <vector>
+
+namespace quintavo {
+
+struct DockItem {
+    Align align = Align::None;
+    QRect bounds; // the item's current bounds
+};
+
+// The bounds docking gives each item inside `area`: top items stack downward in the
+// order of their current tops, keeping their heights; the bottom items stack upward from
+// the bottom edge; the client item takes what is left. Free items keep their bounds.
+std::vector<QRect> dock(const QRect& area, const std::vector<DockItem>& items);
+
+} // namespace quintavo

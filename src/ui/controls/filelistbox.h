@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "control.h"
+#include "filelistmodel.h"
+#include "filerow.h"
+
+#include "namecollator.h"
+
+#include <QListView>
+
+#include <string>
+
+namespace quintavo {
+
+// A list of the files of one folder that fit a mask, in the user's collation order,
+// each row drawn with the desktop's icon for the file type. A real change of its font or
+// row height re-reads the folder, which also drops the selection.
+class FileListBox : public QListView, public Control {
+    Q_OBJECT
+
+public:
+    explicit FileListBox(QWidget* parent = nullptr);
+
+    void setMask(std::string mask);
+    const std::string& mask() const { return m_mask; }
+
+    // The folder the list shows: the working folder when the list was made, until a
+    // folder is assigned.
+    const std::string& folder() const { return m_folder; }
+
+    // Enters `path` as the process's working folder for good and shows it. Throws an
+    // InOutError, leaving the list on its old folder, when it cannot be entered.
+    void assignFolder(const std::string& path);
+
+    // The list's folder joined with the selected row's name; empty with no selection.
+    std::string selectedFilePath() const;
+
+    // Enters the list's folder (a failure is ignored) and reads its rows anew.
+    void readFolder();
+
+    int rowTotal() const { return m_model.rowCount(); }
+
+    bool hasItemHeight() const override { return true; }
+    int itemHeight() const override { return m_itemHeight; }
+    void setItemHeight(int height) override;
+    QSize clientSize() const override;
+    void setControlCursor(const QCursor& cursor) override;
+
+signals:
+    // Raised for every selection the user makes: a left click on a row (also the
+    // selected one), and every key press that moves or makes the selection.
+    void userSelected();
+    void mouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, const QPoint& position);
+
+protected:
+    void fontHeightChanged() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    void ensureRead();
+
+    FileListModel m_model;
+    NameCollator m_collator;
+    FileRowLook m_look;
+    std::string m_mask = "*";
+    std::string m_folder;
+    int m_itemHeight = kMinimumRowHeight;
+    bool m_read = false;
+};
+
+} // namespace quintavo

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "panel.h"
+
+#include "docking.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace quintavo {
+
+Panel::Panel(QWidget* parent)
+    : QWidget(parent)
+    , Control(static_cast<QWidget&>(*this))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Panel::setColor(const QColor& color)
+{
+    m_color = color;
+    update();
+}
+
+void Panel::setBevels(BevelStyle outer, BevelStyle inner)
+{
+    m_outer = outer;
+    m_inner = inner;
+    realign();
+    update();
+}
+
+void Panel::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    update();
+}
+
+QRect Panel::dockingArea() const
+{
+    return insideBevels(rect(), m_outer, m_inner);
+}
+
+void Panel::realign()
+{
+    std::vector<Control*> docked;
+    std::vector<DockItem> items;
+    for (QObject* child : children()) {
+        Control* control = controlOf(qobject_cast<QWidget*>(child));
+        if (control == nullptr || control->align() == Align::None)
+            continue;
+        docked.push_back(control);
+        items.push_back({control->align(), control->widget().geometry()});
+    }
+    const std::vector<QRect> bounds = dock(dockingArea(), items);
+    for (std::size_t i = 0; i < docked.size(); ++i)
+        docked[i]->widget().setGeometry(bounds[i]);
+}
+
+void Panel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_color);
+    drawBevel(painter, rect(), m_outer, palette());
+    if (m_outer != BevelStyle::None)
+        drawBevel(painter, rect().adjusted(1, 1, -1, -1), m_inner, palette());
+    else
+        drawBevel(painter, rect(), m_inner, palette());
+    if (m_caption.isEmpty())
+        return;
+    const QRect area = dockingArea();
+    const QFontMetrics metrics = fontMetrics();
+    const QRect text = captionRect(area, metrics.horizontalAdvance(m_caption), metrics.height());
+    painter.setClipRect(area);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(text.left(), text.top() + metrics.ascent(), m_caption);
+}
+
+void Panel::resizeEvent(QResizeEvent*)
+{
+    realign();
+}
+
+void Panel::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void Panel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click)
+        emit clicked();
+}
+
+} // namespace quintavo

@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "curfile.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+#include <QtEndian>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quintavo {
+
+namespace {
+
+// The on-disk layouts. Fields are read one by one in little-endian order, never by
+// copying bytes over a struct; the structs fix the sizes the reader steps by.
+struct [[gnu::packed]] IconDir {
+    std::uint16_t reserved;
+    std::uint16_t type;
+    std::uint16_t count;
+};
+static_assert(sizeof(IconDir) == 6);
+
+// In a cursor the hotspot sits where an icon keeps its plane and bit counts.
+struct [[gnu::packed]] IconDirEntry {
+    std::uint8_t width;
+    std::uint8_t height;
+    std::uint8_t colourCount;
+    std::uint8_t reserved;
+    std::uint16_t hotspotX;
+    std::uint16_t hotspotY;
+    std::uint32_t size;
+    std::uint32_t offset;
+};
+static_assert(sizeof(IconDirEntry) == 16);
+
+struct [[gnu::packed]] BitmapInfoHeader {
+    std::uint32_t size;
+    std::int32_t width;
+    std::int32_t height;
+    std::uint16_t planes;
+    std::uint16_t bitCount;
+    std::uint32_t compression;
+    std::uint32_t imageSize;
+    std::int32_t xPixelsPerMetre;
+    std::int32_t yPixelsPerMetre;
+    std::uint32_t coloursUsed;
+    std::uint32_t coloursImportant;
+};
+static_assert(sizeof(BitmapInfoHeader) == 40);
+
+constexpr std::uint16_t cursorType = 2;
+constexpr int maxSide = 256;
+constexpr std::uint32_t maxColours = 256;
+constexpr std::uint32_t uncompressed = 0;
+constexpr off_t maxFileSize = 1024 * 1024;
+constexpr char pngSignature[] = "\x89PNG\r\n\x1a\n";
+constexpr std::size_t pngSignatureSize = sizeof(pngSignature) - 1;
+constexpr std::size_t pngHeaderEnd = pngSignatureSize + 16;
+
+template <typename T>
+T readLe(QByteArrayView bytes, std::size_t at)
+{
+    return qFromLittleEndian<T>(bytes.data() + at);
+}
+
+IconDir readIconDir(QByteArrayView bytes)
+{
+    return {readLe<std::uint16_t>(bytes, 0), readLe<std::uint16_t>(bytes, 2),
+            readLe<std::uint16_t>(bytes, 4)};
+}
+
+IconDirEntry readIconDirEntry(QByteArrayView bytes)
+{
+    return {readLe<std::uint8_t>(bytes, 0),   readLe<std::uint8_t>(bytes, 1),
+            readLe<std::uint8_t>(bytes, 2),   readLe<std::uint8_t>(bytes, 3),
+            readLe<std::uint16_t>(bytes, 4),  readLe<std::uint16_t>(bytes, 6),
+            readLe<std::uint32_t>(bytes, 8),  readLe<std::uint32_t>(bytes, 12)};
+}
+
+BitmapInfoHeader readBitmapInfoHeader(QByteArrayView bytes)
+{
+    return {readLe<std::uint32_t>(bytes, 0),  readLe<std::int32_t>(bytes, 4),
+            readLe<std::int32_t>(bytes, 8),   readLe<std::uint16_t>(bytes, 12),
+            readLe<std::uint16_t>(bytes, 14), readLe<std::uint32_t>(bytes, 16),
+            readLe<std::uint32_t>(bytes, 20), readLe<std::int32_t>(bytes, 24),
+            readLe<std::int32_t>(bytes, 28),  readLe<std::uint32_t>(bytes, 32),
+            readLe<std::uint32_t>(bytes, 36)};
+}
+
+bool isSide(std::int64_t side)
+{
+    return side >= 1 && side <= maxSide;
+}
+
+std::int64_t rowBytes(std::int64_t bits)
+{
+    return (bits + 31) / 32 * 4;
+}
+
+// Qt's decoder trusts the image's headers for the picture's size and depth and, in Qt 6.4,
+// accepts a mask cut short. So the image is checked here to be a small, complete
+// bitmap that matches its directory entry, or a PNG of a cursor's size.
+bool isPlausibleImage(QByteArrayView image, const IconDirEntry& entry)
+{
+    const std::int64_t available = image.size();
+    if (image.startsWith(QByteArrayView(pngSignature, pngSignatureSize))) {
+        if (available < std::int64_t(pngHeaderEnd))
+            return false;
+        return isSide(qFromBigEndian<std::uint32_t>(image.data() + pngSignatureSize + 8))
+            && isSide(qFromBigEndian<std::uint32_t>(image.data() + pngSignatureSize + 12));
+    }
+
+    if (available < std::int64_t(sizeof(BitmapInfoHeader)))
+        return false;
+    const BitmapInfoHeader header = readBitmapInfoHeader(image);
+    // A side of 0 in the entry stands for the largest size.
+    const std::int64_t width = entry.width != 0 ? entry.width : maxSide;
+    const std::int64_t height = entry.height != 0 ? entry.height : maxSide;
+    const std::int64_t bits = header.bitCount;
+    const bool knownDepth = bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32;
+    // The bitmap's height covers the colour rows and the transparency mask below them.
+    if (header.size != sizeof(BitmapInfoHeader) || header.width != width
+        || header.height != 2 * height || !knownDepth || header.compression != uncompressed
+        || header.coloursUsed > maxColours)
+        return false;
+
+    const std::int64_t colours =
+        bits > 8 ? 0 : header.coloursUsed != 0 ? header.coloursUsed : std::int64_t{1} << bits;
+    const std::int64_t needed = std::int64_t(sizeof(BitmapInfoHeader)) + colours * 4
+        + (rowBytes(width * bits) + rowBytes(width)) * height;
+    return needed <= available;
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    int get() const { return m_fd; }
+
+private:
+    int m_fd = -1;
+};
+
+// Reads a whole regular file of at most maxFileSize bytes. Opening never waits (a FIFO
+// with no writer, a device), and anything but a regular file is refused before reading.
+std::optional<QByteArray> readSmallRegularFile(const std::string& path)
+{
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0)
+        return std::nullopt;
+
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)
+        || status.st_size > maxFileSize)
+        return std::nullopt;
+
+    // One spare byte tells a file that grew since fstat from one that is exactly full.
+    QByteArray data(qsizetype(status.st_size) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < data.size()) {
+        const ssize_t got = ::read(file.get(), data.data() + filled, data.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    if (filled > status.st_size)
+        return std::nullopt;
+    data.truncate(filled);
+    return data;
+}
+
+} // namespace
+
+std::optional<CursorImage> decodeCursor(QByteArrayView bytes)
+{
+    const std::size_t total = bytes.size();
+    if (total < sizeof(IconDir))
+        return std::nullopt;
+    const IconDir dir = readIconDir(bytes);
+    if (dir.reserved != 0 || dir.type != cursorType || dir.count == 0)
+        return std::nullopt;
+
+    const std::size_t directoryEnd = sizeof(IconDir) + dir.count * sizeof(IconDirEntry);
+    if (directoryEnd > total)
+        return std::nullopt;
+    const IconDirEntry entry = readIconDirEntry(bytes.sliced(sizeof(IconDir)));
+    // Subtracting rather than adding keeps a huge size from wrapping past the check.
+    if (entry.offset < directoryEnd || entry.offset > total || entry.size == 0
+        || entry.size > total - entry.offset)
+        return std::nullopt;
+    if (!isPlausibleImage(bytes.sliced(entry.offset, entry.size), entry))
+        return std::nullopt;
+
+    // Qt sees the file only up to the end of the first image, so it cannot borrow bytes
+    // from whatever follows when that image is shorter than its header claims.
+    QByteArray visible = bytes.first(qsizetype(entry.offset) + entry.size).toByteArray();
+    QBuffer buffer(&visible);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "cur");
+    QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+
+    const QPoint hotspot(entry.hotspotX, entry.hotspotY);
+    if (!image.rect().contains(hotspot))
+        return std::nullopt;
+    return CursorImage{std::move(image), hotspot};
+}
+
+std::optional<CursorImage> readCursorFile(const std::string& path)
+{
+    const std::optional<QByteArray> bytes = readSmallRegularFile(path);
+    if (!bytes)
+        return std::nullopt;
+    return decodeCursor(*bytes);
+}
+
+} // namespace quintavo

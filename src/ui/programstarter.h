@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "processstarter.h"
+
+#include <QObject>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QSocketNotifier;
+
+namespace quintavo {
+
+// Starts outside programs without waiting for them, and reaps each one from the event
+// loop when it ends, so no zombie is left. A failed start is not reported.
+class ProgramStarter : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ProgramStarter(QObject* parent = nullptr);
+    ~ProgramStarter() override;
+
+    void start(const std::vector<std::string>& arguments);
+
+    // Programs started and not reaped yet.
+    std::size_t runningCount() const { return m_running.size(); }
+
+signals:
+    // For tests and diagnostics: the argument vector of every start attempt.
+    void startRequested(const std::vector<std::string>& arguments);
+
+private:
+    struct Running;
+    void reapEnded();
+
+    std::vector<std::unique_ptr<Running>> m_running;
+};
+
+} // namespace quintavo

@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cursor/curfile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <cstdint>
+
+#include <sys/stat.h>
+
+using quintavo::decodeCursor;
+using quintavo::readCursorFile;
+
+namespace {
+
+// Offsets inside a one-entry cursor file.
+constexpr int typeAt = 2;
+constexpr int countAt = 4;
+constexpr int entryWidthAt = 6;
+constexpr int hotspotXAt = 10;
+constexpr int hotspotYAt = 12;
+constexpr int entrySizeAt = 14;
+constexpr int entryOffsetAt = 18;
+constexpr int imageAt = 22;
+constexpr int bitmapWidthAt = imageAt + 4;
+constexpr int bitCountAt = imageAt + 14;
+constexpr int mebibyte = 1024 * 1024;
+
+const QPoint arrowHotspot(3, 2);
+
+QByteArray arrowBytes()
+{
+    QFile file(QStringLiteral(QUINTAVO_ARROW_CURSOR));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot open %s", QUINTAVO_ARROW_CURSOR);
+    return file.readAll();
+}
+
+QByteArray with16(QByteArray bytes, int at, std::uint16_t value)
+{
+    qToLittleEndian(value, bytes.data() + at);
+    return bytes;
+}
+
+QByteArray with32(QByteArray bytes, int at, std::uint32_t value)
+{
+    qToLittleEndian(value, bytes.data() + at);
+    return bytes;
+}
+
+QByteArray pngOfSide(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    return png;
+}
+
+// A cursor whose single entry holds a PNG, as newer cursor files may.
+QByteArray cursorHoldingPng(int side)
+{
+    const QByteArray png = pngOfSide(side);
+    QByteArray bytes(imageAt, '\0');
+    bytes = with16(bytes, typeAt, 2);
+    bytes = with16(bytes, countAt, 1);
+    bytes[entryWidthAt] = char(side % 256);
+    bytes[entryWidthAt + 1] = char(side % 256);
+    bytes = with32(bytes, entrySizeAt, png.size());
+    bytes = with32(bytes, entryOffsetAt, imageAt);
+    return bytes + png;
+}
+
+QByteArray cutShort(const QByteArray& bytes, int dropped, bool entryAgrees)
+{
+    const QByteArray cut = bytes.first(bytes.size() - dropped);
+    return entryAgrees ? with32(cut, entrySizeAt, cut.size() - imageAt) : cut;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class CurFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void decodesTheShippedArrow()
+    {
+        const auto cursor = readCursorFile(QUINTAVO_ARROW_CURSOR);
+        QVERIFY(cursor);
+        QCOMPARE(cursor->image.size(), QSize(32, 32));
+        QCOMPARE(cursor->hotspot, arrowHotspot);
+        // The tip is inked and the far corner shows the screen through.
+        QCOMPARE(qAlpha(cursor->image.pixel(arrowHotspot)), 255);
+        QCOMPARE(qAlpha(cursor->image.pixel(31, 0)), 0);
+    }
+
+    void takesTheHotspotFromTheEntry_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QPoint>("hotspot");
+        QTest::addColumn<QSize>("size");
+
+        const QByteArray arrow = arrowBytes();
+        const auto at = [&](int x, int y) {
+            return with16(with16(arrow, hotspotXAt, x), hotspotYAt, y);
+        };
+        QTest::newRow("top left") << at(0, 0) << QPoint(0, 0) << QSize(32, 32);
+        QTest::newRow("x and y differ") << at(5, 17) << QPoint(5, 17) << QSize(32, 32);
+        QTest::newRow("bottom right") << at(31, 31) << QPoint(31, 31) << QSize(32, 32);
+        QTest::newRow("png entry") << with16(with16(cursorHoldingPng(48), hotspotXAt, 7),
+                                             hotspotYAt, 40)
+                                   << QPoint(7, 40) << QSize(48, 48);
+        QTest::newRow("trailing bytes after the image")
+            << arrow + QByteArray(100, 'x') << arrowHotspot << QSize(32, 32);
+    }
+
+    void takesTheHotspotFromTheEntry()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QPoint, hotspot);
+        QFETCH(QSize, size);
+        const auto cursor = decodeCursor(bytes);
+        QVERIFY(cursor);
+        QCOMPARE(cursor->hotspot, hotspot);
+        QCOMPARE(cursor->image.size(), size);
+    }
+
+    void rejectsMalformedInput_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+
+        const QByteArray arrow = arrowBytes();
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("five bytes") << arrow.first(5);
+        QTest::newRow("directory only") << arrow.first(imageAt);
+        QTest::newRow("reserved not zero") << with16(arrow, 0, 1);
+        QTest::newRow("type 1 icon") << with16(arrow, typeAt, 1);
+        QTest::newRow("unknown type") << with16(arrow, typeAt, 3);
+        QTest::newRow("count 0") << with16(arrow, countAt, 0);
+        QTest::newRow("huge lying count") << with16(arrow, countAt, 0xFFFF);
+        QTest::newRow("offset past end") << with32(arrow, entryOffsetAt, arrow.size() + 10);
+        QTest::newRow("offset into the directory") << with32(arrow, entryOffsetAt, 6);
+        QTest::newRow("size 0") << with32(arrow, entrySizeAt, 0);
+        QTest::newRow("size overflow") << with32(arrow, entrySizeAt, 0xFFFFFFFF);
+        QTest::newRow("offset plus size wraps to a small number")
+            << with32(with32(arrow, entryOffsetAt, 0xFFFFFFF0), entrySizeAt, 0x30);
+        QTest::newRow("file cut short") << cutShort(arrow, 100, false);
+        QTest::newRow("truncated image data") << cutShort(arrow, 100, true);
+        QTest::newRow("mask missing") << cutShort(arrow, 128, true);
+        QTest::newRow("bitmap header only") << cutShort(arrow, arrow.size() - imageAt - 40, true);
+        QTest::newRow("bitmap wider than any cursor")
+            << with32(with16(arrow, entryWidthAt, 0), bitmapWidthAt, 0x100000);
+        QTest::newRow("bitmap narrower than its entry") << with32(arrow, bitmapWidthAt, 16);
+        QTest::newRow("zero bit depth") << with16(arrow, bitCountAt, 0);
+        QTest::newRow("hotspot right of the image") << with16(arrow, hotspotXAt, 32);
+        QTest::newRow("hotspot below the image") << with16(arrow, hotspotYAt, 32);
+        QTest::newRow("png entry larger than any cursor") << cursorHoldingPng(300);
+        QTest::newRow("not a cursor at all: png") << pngOfSide(32);
+        QTest::newRow("not a cursor at all: text") << QByteArray("#!/bin/sh\necho cursor\n");
+    }
+
+    void rejectsMalformedInput()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(!decodeCursor(bytes));
+    }
+
+    void refusesWhatIsNotARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << QStringLiteral("missing");
+        QTest::newRow("fifo with no writer") << QStringLiteral("fifo");
+        QTest::newRow("directory") << QStringLiteral("directory");
+        QTest::newRow("endless device") << QStringLiteral("device");
+    }
+
+    // A FIFO or a device would block or never end if read; both come back at once.
+    void refusesWhatIsNotARegularFile()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QString path = dir.filePath(QStringLiteral("Hwarrow.cur"));
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == QLatin1String("directory"))
+            path = dir.path();
+        else if (kind == QLatin1String("device"))
+            path = QStringLiteral("/dev/zero");
+        QVERIFY(!readCursorFile(path.toStdString()));
+    }
+
+    void limitsTheFileSize_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("accepted");
+
+        const QByteArray arrow = arrowBytes();
+        QTest::newRow("the arrow") << arrow << true;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("exactly 1 MiB") << arrow + QByteArray(mebibyte - arrow.size(), 'x') << true;
+        QTest::newRow("1 MiB and a byte")
+            << arrow + QByteArray(mebibyte + 1 - arrow.size(), 'x') << false;
+    }
+
+    void limitsTheFileSize()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, accepted);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("Hwarrow.cur"));
+        writeFile(path, bytes);
+        const auto cursor = readCursorFile(path.toStdString());
+        QCOMPARE(cursor.has_value(), accepted);
+        if (accepted)
+            QCOMPARE(cursor->hotspot, arrowHotspot);
+    }
+};
+
+QTEST_MAIN(CurFileTest)
+#include "curfiletest.moc"
