@@ -3,6 +3,7 @@
 
 #include "qtfont.h"
 
+#include <QCompleter>
 #include <QLineEdit>
 
 namespace quintavo {
@@ -15,6 +16,9 @@ ComboBox::ComboBox(QWidget* parent)
     setInsertPolicy(QComboBox::NoInsert);
     setFocusPolicy(Qt::StrongFocus);
     lineEdit()->setMaxLength(kMaxTextLength);
+    // Completion must not turn a hand-typed text into an entry of another letter case:
+    // the text is compared exactly when it is used.
+    completer()->setCaseSensitivity(Qt::CaseSensitive);
 }
 
 void ComboBox::setFrameHeight(int frameHeight)

@@ -5,25 +5,6 @@
 
 namespace quintavo {
 
-namespace {
-
-// Indices of the items docked at `edge`, nearest to that edge first.
-std::vector<std::size_t> stackOrder(const std::vector<DockItem>& items, Align edge)
-{
-    std::vector<std::size_t> order;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].align == edge)
-            order.push_back(i);
-    }
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return edge == Align::Top ? items[a].bounds.top() < items[b].bounds.top()
-                                  : items[a].bounds.bottom() > items[b].bounds.bottom();
-    });
-    return order;
-}
-
-} // namespace
-
 std::vector<QRect> dock(const QRect& area, const std::vector<DockItem>& items)
 {
     std::vector<QRect> result;
@@ -33,12 +14,16 @@ std::vector<QRect> dock(const QRect& area, const std::vector<DockItem>& items)
 
     int top = area.top();
     int bottom = area.top() + area.height();
-    for (std::size_t i : stackOrder(items, Align::Top)) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].align != Align::Top)
+            continue;
         const int height = std::max(0, std::min(items[i].bounds.height(), bottom - top));
         result[i] = QRect(area.left(), top, area.width(), height);
         top += height;
     }
-    for (std::size_t i : stackOrder(items, Align::Bottom)) {
+    for (std::size_t i = items.size(); i-- > 0;) {
+        if (items[i].align != Align::Bottom)
+            continue;
         const int height = std::max(0, std::min(items[i].bounds.height(), bottom - top));
         bottom -= height;
         result[i] = QRect(area.left(), bottom, area.width(), height);

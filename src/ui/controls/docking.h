@@ -14,9 +14,10 @@ struct DockItem {
     QRect bounds; // the item's current bounds
 };
 
-// The bounds docking gives each item inside `area`: top items stack downward in the
-// order of their current tops, keeping their heights; the bottom items stack upward from
-// the bottom edge; the client item takes what is left. Free items keep their bounds.
+// The bounds docking gives each item inside `area`, with the items in their stacking
+// order, top to bottom: top items stack downward from the top edge in that order, keeping
+// their heights; bottom items stack upward from the bottom edge, the last one nearest to
+// it; the client item takes what is left. Free items keep their bounds.
 std::vector<QRect> dock(const QRect& area, const std::vector<DockItem>& items);
 
 } // namespace quintavo

@@ -4,6 +4,8 @@
 #include "docking.h"
 
 #include <QFontMetrics>
+
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -43,18 +45,30 @@ QRect Panel::dockingArea() const
 
 void Panel::realign()
 {
-    std::vector<Control*> docked;
-    std::vector<DockItem> items;
+    // The stacking order is taken from the tops a control has when it is docked, and
+    // kept: bars that were squeezed to nothing come back in the order they had.
+    std::erase_if(m_dockOrder, [this](const QPointer<QWidget>& widget) {
+        const Control* control = controlOf(widget.data());
+        return control == nullptr || widget->parentWidget() != this || control->align() == Align::None;
+    });
     for (QObject* child : children()) {
-        Control* control = controlOf(qobject_cast<QWidget*>(child));
-        if (control == nullptr || control->align() == Align::None)
+        auto* widget = qobject_cast<QWidget*>(child);
+        const Control* control = controlOf(widget);
+        if (control == nullptr || control->align() == Align::None
+            || std::find(m_dockOrder.begin(), m_dockOrder.end(), widget) != m_dockOrder.end())
             continue;
-        docked.push_back(control);
-        items.push_back({control->align(), control->widget().geometry()});
+        const auto below = std::find_if(m_dockOrder.begin(), m_dockOrder.end(), [widget](const QPointer<QWidget>& w) {
+            return w->y() > widget->y();
+        });
+        m_dockOrder.insert(below, widget);
     }
+
+    std::vector<DockItem> items;
+    for (const QPointer<QWidget>& widget : m_dockOrder)
+        items.push_back({controlOf(widget.data())->align(), widget->geometry()});
     const std::vector<QRect> bounds = dock(dockingArea(), items);
-    for (std::size_t i = 0; i < docked.size(); ++i)
-        docked[i]->widget().setGeometry(bounds[i]);
+    for (std::size_t i = 0; i < bounds.size(); ++i)
+        m_dockOrder[i]->setGeometry(bounds[i]);
 }
 
 void Panel::paintEvent(QPaintEvent*)

@@ -5,7 +5,10 @@
 #include "control.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
+
+#include <vector>
 
 namespace quintavo {
 
@@ -41,6 +44,7 @@ private:
     BevelStyle m_inner = BevelStyle::None;
     QString m_caption;
     bool m_pressed = false;
+    std::vector<QPointer<QWidget>> m_dockOrder; // docked children in stacking order
 };
 
 } // namespace quintavo

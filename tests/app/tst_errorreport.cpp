@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The error report: its full-stop rule, and the one catch that turns an escaped error into
+// the box while the program goes on.
+#include "application.h"
+#include "errorreport.h"
+
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+using namespace quintavo;
+
+namespace {
+
+// Closes the next error box as soon as it shows, keeping its caption and text.
+struct BoxReader {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+
+    void arm()
+    {
+        QTimer::singleShot(0, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            box->accept();
+        });
+    }
+};
+
+class Thrower : public QObject {
+public:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("I/O error 5");
+        return QObject::event(event);
+    }
+};
+
+} // namespace
+
+class ErrorReportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fullStop_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "File not found" << "File not found.";
+        QTest::newRow("digit") << "I/O error 13" << "I/O error 13.";
+        QTest::newRow("full stop") << "Done." << "Done.";
+        QTest::newRow("exclamation") << "Stop!" << "Stop!";
+        QTest::newRow("parenthesis") << "Error (5)" << "Error (5)";
+        QTest::newRow("blank") << "Error " << "Error ";
+        QTest::newRow("comma") << "a," << "a,";
+        QTest::newRow("slash") << "path/" << "path/.";
+        QTest::newRow("colon") << "reason:" << "reason:.";
+        QTest::newRow("accented") << "Acción" << "Acción.";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void fullStop()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(withFullStop(message), shown);
+    }
+
+    void escapedErrorIsReportedAndTheProgramGoesOn()
+    {
+        auto& application = static_cast<Application&>(*QCoreApplication::instance());
+        BoxReader reader;
+        reader.arm();
+        Thrower thrower;
+        QEvent event(QEvent::User);
+        QCOMPARE(application.notify(&thrower, &event), false);
+        QCOMPARE(reader.caption, QStringLiteral("Quintavo 1.0"));
+        QCOMPARE(reader.text, QStringLiteral("I/O error 5."));
+        QCOMPARE(reader.icon, QMessageBox::Critical);
+
+        reader.arm();
+        bool after = false;
+        application.runGuarded([&] {
+            throw std::runtime_error("File not found");
+            after = true;
+        });
+        QCOMPARE(reader.text, QStringLiteral("File not found."));
+        QVERIFY(!after);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    Application application(argc, argv);
+    ErrorReportTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_errorreport.moc"

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "MainUnit.h"
+#include "cursor/cursortable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quintavo::test {
+
+// A temp install folder with the given project files, and the launcher's window on it,
+// created as at start-up (without the step that finds the executable's folder).
+class InstallFixture {
+public:
+    struct Options {
+        std::vector<QString> projects;
+        bool projectFolder = true;
+        bool cursorFile = false;
+    };
+
+    explicit InstallFixture(const Options& options)
+    {
+        const QDir root(m_dir.path());
+        if (options.projectFolder) {
+            root.mkdir(QStringLiteral("jclic"));
+            for (const QString& name : options.projects)
+                touch(QStringLiteral("jclic/") + name);
+        }
+        if (options.cursorFile)
+            QFile::copy(QStringLiteral(QUINTAVO_SOURCE_DIR "/packaging/Hwarrow.cur"), root.filePath("Hwarrow.cur"));
+        BaseFolder = QFile::encodeName(m_dir.path()).toStdString() + "/";
+        CurrentProject.clear();
+        form = std::make_unique<TForm1>(cursors);
+        form->setWindowState(Qt::WindowNoState);
+    }
+
+    ~InstallFixture()
+    {
+        form.reset();
+        QDir::setCurrent(QDir::tempPath());
+    }
+
+    void touch(const QString& relative) const
+    {
+        QFile file(QDir(m_dir.path()).filePath(relative));
+        file.open(QIODevice::WriteOnly);
+    }
+
+    std::string path(const std::string& relative) const { return BaseFolder + relative; }
+
+    CursorTable cursors;
+    std::unique_ptr<TForm1> form;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace quintavo::test
