@@ -8,6 +8,12 @@
 
 #include <exception>
 
+// The icons are compiled into this static library; the linker keeps them only when asked.
+static void initIconResources()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
 namespace quintavo {
 
 namespace {
@@ -34,6 +40,7 @@ Application::Application(int& argc, char** argv)
     // class, and leaves the window's own caption as it is.
     setApplicationName(QString::fromUtf8(kApplicationTitle));
     setDesktopFileName(QStringLiteral("quintavo"));
+    initIconResources();
     QIcon icon;
     for (const char* size : {"16", "32", "48"})
         icon.addFile(QStringLiteral(":/icons/quintavo-%1.png").arg(QLatin1String(size)));
