@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 #include <string>
@@ -53,6 +54,15 @@ public:
     }
 
     std::string path(const std::string& relative) const { return BaseFolder + relative; }
+
+    // The creation steps, then the window shown at its restored, designed size.
+    TForm1& loadAndShow()
+    {
+        form->loadInstallFolder();
+        form->show();
+        QTest::qWaitForWindowExposed(form.get());
+        return *form;
+    }
 
     CursorTable cursors;
     std::unique_ptr<TForm1> form;

@@ -55,12 +55,6 @@ void clickRow(FileListBox& list, int row)
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rect.center());
 }
 
-void showAtDesignSize(TForm1& form)
-{
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.size(), QSize(579, 454));
-}
 
 } // namespace
 
@@ -94,8 +88,8 @@ private slots:
         QFETCH(QRect, bounds);
         QFETCH(int, points);
         InstallFixture install({{"a.zip"}});
-        install.form->loadInstallFolder();
-        showAtDesignSize(*install.form);
+        install.loadAndShow();
+        QCOMPARE(install.form->size(), QSize(579, 454));
         auto* widget = install.form->findChild<QWidget*>(control);
         QVERIFY(widget != nullptr);
         QCOMPARE(widget->geometry(), bounds);
@@ -144,9 +138,7 @@ private slots:
     void clicksAndKeysStartJClicOnTheChosenProject()
     {
         InstallFixture install({{"b.zip", "A.ZIP", "c.Zip"}});
-        TForm1& form = *install.form;
-        form.loadInstallFolder();
-        showAtDesignSize(form);
+        TForm1& form = install.loadAndShow();
         StartRecorder recorder(form);
         FileListBox& list = *form.CaricaSwf;
         const std::string folder = install.path("jclic/");
@@ -166,9 +158,7 @@ private slots:
     void firstArrowSelectsAProject()
     {
         InstallFixture install({{"one.zip", "two.zip"}});
-        TForm1& form = *install.form;
-        form.loadInstallFolder();
-        showAtDesignSize(form);
+        TForm1& form = install.loadAndShow();
         StartRecorder recorder(form);
         form.CaricaSwf->setFocus();
         QTest::keyClick(form.CaricaSwf, Qt::Key_Down);
@@ -204,9 +194,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, installer);
         InstallFixture install({.projects = {}});
-        TForm1& form = *install.form;
-        form.loadInstallFolder();
-        showAtDesignSize(form);
+        TForm1& form = install.loadAndShow();
         StartRecorder recorder(form);
         form.Installa->setFocus();
         form.Installa->lineEdit()->selectAll();
@@ -223,9 +211,7 @@ private slots:
     void installButtonKeys()
     {
         InstallFixture install({.projects = {}});
-        TForm1& form = *install.form;
-        form.loadInstallFolder();
-        showAtDesignSize(form);
+        TForm1& form = install.loadAndShow();
         StartRecorder recorder(form);
         form.RzButton2->setFocus();
         QTest::keyClick(form.RzButton2, Qt::Key_Return);
@@ -243,9 +229,7 @@ private slots:
     void tabAndArrowFocus()
     {
         InstallFixture install({{"a.zip"}});
-        TForm1& form = *install.form;
-        form.loadInstallFolder();
-        showAtDesignSize(form);
+        TForm1& form = install.loadAndShow();
         QApplication::setActiveWindow(&form);
         QTRY_VERIFY(form.CaricaSwf->hasFocus());
 
@@ -273,9 +257,7 @@ private slots:
     void activationRunsOnceAndFocusReturns()
     {
         InstallFixture install({{"a.zip"}});
-        TForm1& form = *install.form;
-        form.loadInstallFolder();
-        showAtDesignSize(form);
+        TForm1& form = install.loadAndShow();
         QApplication::setActiveWindow(&form);
         QTRY_VERIFY(form.CaricaSwf->hasFocus());
         form.RzButton2->setFocus();
@@ -317,8 +299,7 @@ private slots:
     void exitPanelCloses()
     {
         InstallFixture install({.projects = {}});
-        TForm1& form = *install.form;
-        showAtDesignSize(form);
+        TForm1& form = install.loadAndShow();
         QTest::mouseClick(form.VaiIndietro, Qt::LeftButton);
         QVERIFY(form.isVisible());
         QTest::mouseClick(form.Esci, Qt::LeftButton);

@@ -46,12 +46,12 @@ Snapshot snapshot(TForm1& form)
     return shot;
 }
 
-void showAndResize(TForm1& form, QSize size)
+// The window built and shown, then given a content size.
+TForm1& shownAt(InstallFixture& install, QSize size)
 {
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    TForm1& form = install.loadAndShow();
     form.resize(size);
-    QCOMPARE(form.Files->size(), size);
+    return form;
 }
 
 } // namespace
@@ -101,9 +101,9 @@ private slots:
         QFETCH(QRect, bounds);
         QFETCH(int, points);
         InstallFixture install({{"a.zip"}});
-        install.form->loadInstallFolder();
-        showAndResize(*install.form, size);
-        auto* widget = install.form->findChild<QWidget*>(control);
+        TForm1& form = shownAt(install, size);
+        QCOMPARE(form.Files->size(), size);
+        auto* widget = form.findChild<QWidget*>(control);
         QCOMPARE(widget->geometry(), bounds);
         if (points != 0)
             QCOMPARE(controlOf(widget)->fontPoints(), points);
@@ -123,10 +123,9 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QRect, target);
         InstallFixture install({.projects = {}});
-        TForm1& form = *install.form;
         // The box's size when its font is scaled decides that font: the smaller of
         // width and height growth from the captured 10 points on 217 x 24.
-        showAndResize(form, size);
+        TForm1& form = shownAt(install, size);
         const QRect bounds = form.Installa->geometry();
         QCOMPARE(bounds.topLeft(), target.topLeft());
         QCOMPARE(bounds.width(), target.width());
@@ -139,9 +138,7 @@ private slots:
     void listFontFollowsItsIntermediateHeight()
     {
         InstallFixture install({{"a.zip"}});
-        TForm1& form = *install.form;
-        form.loadInstallFolder();
-        showAndResize(form, QSize(1158, 908));
+        TForm1& form = shownAt(install, QSize(1158, 908));
         // Computed while the bars still had their old heights: 789 outer, 785 inside the
         // frame: 18 / 331 x 785 rows, not 18 / 331 x 668.
         QCOMPARE(form.CaricaSwf->itemHeight(), 42);
@@ -151,9 +148,7 @@ private slots:
     void unchangedSizeChangesNothing()
     {
         InstallFixture install({{"a.zip"}});
-        TForm1& form = *install.form;
-        form.loadInstallFolder();
-        showAndResize(form, QSize(1000, 700));
+        TForm1& form = shownAt(install, QSize(1000, 700));
         const Snapshot before = snapshot(form);
         form.Files->resizer().rescale();
         QCOMPARE(snapshot(form).bounds, before.bounds);
@@ -163,9 +158,7 @@ private slots:
     void zeroHeightAndBackRestoresEveryBound()
     {
         InstallFixture install({{"a.zip"}});
-        TForm1& form = *install.form;
-        form.loadInstallFolder();
-        showAndResize(form, QSize(1158, 908));
+        TForm1& form = shownAt(install, QSize(1158, 908));
         const Snapshot large = snapshot(form);
         form.Files->resize(1158, 0);
         QCOMPARE(form.Esci->height(), 0);
@@ -179,9 +172,7 @@ private slots:
     void rebuildReadsTheFolderAgainOnlyOnARealChange()
     {
         InstallFixture install({{"a.zip", "b.zip"}});
-        TForm1& form = *install.form;
-        form.loadInstallFolder();
-        showAndResize(form, QSize(579, 454));
+        TForm1& form = shownAt(install, QSize(579, 454));
         FileListBox& list = *form.CaricaSwf;
         list.setCurrentIndex(list.model()->index(1, 0));
         install.touch(QStringLiteral("jclic/c.zip"));
