@@ -5,6 +5,7 @@
 #include "errorreport.h"
 
 #include <QIcon>
+#include <QPixmap>
 
 #include <exception>
 
@@ -42,8 +43,9 @@ Application::Application(int& argc, char** argv)
     setDesktopFileName(QStringLiteral("quintavo"));
     initIconResources();
     QIcon icon;
+    // Naming the format spares start-up a scan of the image plugins.
     for (const char* size : {"16", "32", "48"})
-        icon.addFile(QStringLiteral(":/icons/quintavo-%1.png").arg(QLatin1String(size)));
+        icon.addPixmap(QPixmap(QStringLiteral(":/icons/quintavo-%1.png").arg(QLatin1String(size)), "PNG"));
     setWindowIcon(icon);
 }
 

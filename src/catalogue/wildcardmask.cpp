@@ -48,10 +48,34 @@ std::size_t characterLength(std::string_view text, std::size_t at)
     return length;
 }
 
+// "*" then plain text that starts with an ASCII byte, as in "*.zip": the name need only
+// end in that text. An ASCII byte never sits inside a UTF-8 sequence, so the tail starts
+// on a character boundary, as the general rule requires.
+bool isStarThenText(std::string_view pattern)
+{
+    return pattern.size() >= 2 && pattern[0] == '*' && static_cast<unsigned char>(pattern[1]) < 0x80
+        && pattern.find_first_of("*?", 1) == std::string_view::npos;
+}
+
+bool endsWithFolded(std::string_view name, std::string_view tail)
+{
+    if (name.size() < tail.size())
+        return false;
+    const std::size_t start = name.size() - tail.size();
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        if (foldAscii(name[start + i]) != foldAscii(tail[i]))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool matchesPattern(std::string_view name, std::string_view pattern)
 {
+    if (isStarThenText(pattern))
+        return endsWithFolded(name, pattern.substr(1));
+
     // Only the latest "*" is ever resumed: an earlier one could only swallow what the
     // latest one can, so the work stays proportional to name length times pattern length.
     constexpr auto noStar = std::string_view::npos;

@@ -66,6 +66,12 @@ int Control::pixelsPerInch() const
     return m_self.logicalDpiY();
 }
 
+void Control::endChange()
+{
+    if (m_changeDepth > 0 && --m_changeDepth == 0)
+        changeEnded();
+}
+
 void Control::setControlCursor(const QCursor& cursor)
 {
     m_self.setCursor(cursor);

@@ -61,14 +61,23 @@ public:
 
     virtual void setControlCursor(const QCursor& cursor);
 
+    // Changes made between these calls count as one: a list that would re-read its folder
+    // for a new font and again for a new row height reads it once, at the end.
+    void beginChange() { ++m_changeDepth; }
+    void endChange();
+
 protected:
     // Called after the font height changed, once the widget has its new font.
     virtual void fontHeightChanged() {}
+    // Called when the outermost change has ended.
+    virtual void changeEnded() {}
+    bool isChanging() const { return m_changeDepth > 0; }
 
 private:
     QWidget& m_self;
     Align m_align = Align::None;
     FontSpec m_font;
+    int m_changeDepth = 0;
 };
 
 // The control behind a widget, when the widget is one of ours.

@@ -116,7 +116,23 @@ void FileListBox::setItemHeight(int height)
     if (height == m_itemHeight)
         return;
     m_itemHeight = height;
-    readFolder();
+    rebuild();
+}
+
+void FileListBox::rebuild()
+{
+    if (isChanging())
+        m_rebuildPending = true;
+    else
+        readFolder();
+}
+
+void FileListBox::changeEnded()
+{
+    if (m_rebuildPending) {
+        m_rebuildPending = false;
+        readFolder();
+    }
 }
 
 QSize FileListBox::clientSize() const
@@ -137,7 +153,7 @@ void FileListBox::setControlCursor(const QCursor& cursor)
 void FileListBox::fontHeightChanged()
 {
     m_itemHeight = rowHeightForCell(cellHeight(font()));
-    readFolder();
+    rebuild();
 }
 
 void FileListBox::keyPressEvent(QKeyEvent* event)

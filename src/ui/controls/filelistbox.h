@@ -55,6 +55,7 @@ signals:
 
 protected:
     void fontHeightChanged() override;
+    void changeEnded() override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -62,6 +63,8 @@ protected:
 
 private:
     void ensureRead();
+    // Reads now, or once the change under way has ended.
+    void rebuild();
 
     FileListModel m_model;
     NameCollator m_collator;
@@ -70,6 +73,7 @@ private:
     std::string m_folder;
     int m_itemHeight = kMinimumRowHeight;
     bool m_read = false;
+    bool m_rebuildPending = false;
 };
 
 } // namespace quintavo

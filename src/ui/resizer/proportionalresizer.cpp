@@ -130,6 +130,8 @@ void ProportionalResizer::apply(const Captured& captured)
     Control& control = *captured.control;
     QWidget& widget = control.widget();
     const QSize container = clientSizeOf(*widget.parentWidget());
+    control.beginChange();
+    const auto changed = qScopeGuard([&control] { control.endChange(); });
 
     if (captured.bounds) {
         const resize::Bounds bounds = resize::scaledBounds(*captured.bounds, toSize(container));
