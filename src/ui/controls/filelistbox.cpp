@@ -76,13 +76,8 @@ void FileListBox::setMask(std::string mask)
 
 void FileListBox::assignFolder(const std::string& path)
 {
-    try {
-        m_folder = enterProjectFolder(path);
-    } catch (...) {
-        ensureRead();
-        throw;
-    }
-    readFolder();
+    m_folder = enterProjectFolder(path);
+    rebuild();
 }
 
 std::string FileListBox::selectedFilePath() const
@@ -102,13 +97,7 @@ void FileListBox::readFolder()
     m_look.highlight = palette().color(QPalette::Highlight);
     m_look.highlightedText = palette().color(QPalette::HighlightedText);
     m_model.setNames(listFolderRows(m_folder, m_mask, m_collator));
-    m_read = true;
-}
-
-void FileListBox::ensureRead()
-{
-    if (!m_read)
-        readFolder();
+    m_stale = false;
 }
 
 void FileListBox::setItemHeight(int height)
@@ -123,15 +112,17 @@ void FileListBox::rebuild()
 {
     if (isChanging())
         m_rebuildPending = true;
-    else
+    else if (isVisible())
         readFolder();
+    else
+        m_stale = true;
 }
 
 void FileListBox::changeEnded()
 {
     if (m_rebuildPending) {
         m_rebuildPending = false;
-        readFolder();
+        rebuild();
     }
 }
 
@@ -185,7 +176,8 @@ void FileListBox::mousePressEvent(QMouseEvent* event)
 
 void FileListBox::showEvent(QShowEvent* event)
 {
-    ensureRead();
+    if (m_stale)
+        readFolder();
     QListView::showEvent(event);
 }
 

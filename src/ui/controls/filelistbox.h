@@ -31,6 +31,8 @@ public:
 
     // Enters `path` as the process's working folder for good and shows it. Throws an
     // InOutError, leaving the list on its old folder, when it cannot be entered.
+    // A list reads its folder only while it is shown: one that is hidden reads it when
+    // it shows, so a window that is rescaled as it first shows reads it once.
     void assignFolder(const std::string& path);
 
     // The list's folder joined with the selected row's name; empty with no selection.
@@ -62,8 +64,7 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
-    void ensureRead();
-    // Reads now, or once the change under way has ended.
+    // Reads now, once the change under way has ended, or when the list shows.
     void rebuild();
 
     FileListModel m_model;
@@ -72,7 +73,7 @@ private:
     std::string m_mask = "*";
     std::string m_folder;
     int m_itemHeight = kMinimumRowHeight;
-    bool m_read = false;
+    bool m_stale = true; // the rows are to be read before the list next shows
     bool m_rebuildPending = false;
 };
 

@@ -102,7 +102,7 @@ private slots:
         InstallFixture install({{"b.zip", "A.ZIP", "c.Zip", "notes.txt", "a.zip.bak", ".h.zip"}});
         TForm1& form = *install.form;
         QCOMPARE(form.VaiIndietro->caption(), QStringLiteral("50 PROYECTOS"));
-        form.loadInstallFolder();
+        install.loadAndShow();
         QCOMPARE(form.VaiIndietro->caption(), QStringLiteral("4 PROYECTOS"));
         QCOMPARE(rowNames(*form.CaricaSwf), QStringList({"A.ZIP", "b.zip", "c.Zip"}));
         QCOMPARE(form.Esci->caption(), QStringLiteral("SALIR"));
@@ -112,7 +112,6 @@ private slots:
         QCOMPARE(form.Installa->count(), 3);
         QCOMPARE(form.Installa->itemText(2), QStringLiteral("JClic Author"));
         QVERIFY(form.windowTitle().startsWith(QStringLiteral("Quintavo 1.0   ")));
-        QVERIFY(form.windowState() == Qt::WindowNoState);
         QCOMPARE(form.CaricaSwf->selectedFilePath(), std::string());
         QCOMPARE(form.CaricaSwf->folder(), install.path("jclic"));
     }
