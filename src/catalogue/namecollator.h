@@ -3,6 +3,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QString>
 
 #include <string>
 #include <unordered_map>
@@ -19,15 +20,23 @@ public:
 
     void sort(std::vector<std::string>& names);
 
+    // The name as it is shown, decoded once and kept with its key, so every list row that
+    // shows it shares the one text.
+    const QString& displayName(const std::string& name);
+
     // The collation locale from LC_ALL, LC_COLLATE or LANG, the first one set. "C",
     // "POSIX" or none at all give the Unicode default order (English), not character codes.
     static QLocale userCollationLocale();
 
 private:
-    const QCollatorSortKey& keyFor(const std::string& name);
+    struct Known {
+        QString shown;
+        QCollatorSortKey key;
+    };
+    const Known& known(const std::string& name);
 
     QCollator m_collator;
-    std::unordered_map<std::string, QCollatorSortKey> m_keys;
+    std::unordered_map<std::string, Known> m_known;
 };
 
 } // namespace quintavo
