@@ -11,6 +11,8 @@ set -euo pipefail
 : "${QUINTAVO_SOURCE:?the repository}"
 
 E2E_TMP=$(mktemp -d /tmp/quintavo-e2e.XXXXXX)
+# No session bus: Qt then does not try to start one for every private display.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
 E2E_PIDS=()
 
 e2e_cleanup() {
@@ -133,4 +135,364 @@ pixel() {
 # zombies_of PID: how many zombie children PID has.
 zombies_of() {
     ps --ppid "$1" -o stat= 2>/dev/null | grep -c '^Z' || true
+}
+
+# focus_window WINDOW: gives WINDOW the keyboard focus, as a window manager does when the
+# user clicks it; key strokes from `xdotool key` then reach it as typed ones.
+focus_window() {
+    xdotool windowfocus --sync "$1"
+}
+
+# press KEY...: each key stroke in turn to the focused window.
+press() {
+    local key
+    for key in "$@"; do xdotool key "$key"; done
+}
+
+# starts_reached N: at least N starts have been recorded.
+starts_reached() {
+    [ "$(start_count)" -ge "$1" ]
+}
+
+# wait_starts N [SECONDS]: waits until N starts have been recorded.
+wait_starts() {
+    wait_until "${2:-10}" starts_reached "$1"
+}
+
+# no_children PID: PID has no child process left, ended ones included.
+no_children() {
+    [ -z "$(ps --ppid "$1" -o pid= 2>/dev/null)" ]
+}
+
+# wait_settled [SECONDS]: waits until every program the launcher started has ended and
+# been collected, so that every record of a start made so far is complete.
+wait_settled() {
+    wait_until "${1:-20}" no_children "$LAUNCHER_PID"
+}
+
+# start_record N: the Nth recorded start, counting from 1, without its closing "--".
+start_record() {
+    awk -v n="$1" '/^--$/ { k++; next } k == n - 1' "$E2E_STARTS"
+}
+
+# expect_start N PROGRAM CWD [ARG...]: the Nth start ran PROGRAM in CWD with exactly these
+# arguments.
+expect_start() {
+    local n=$1 want got
+    shift
+    want=$(
+        printf 'program %s\ncwd %s\n' "$1" "$2"
+        shift 2
+        for arg in "$@"; do printf '<%s>\n' "$arg"; done
+    )
+    got=$(start_record "$n")
+    [ "$got" = "$want" ] || fail "start $n: expected
+$want
+but got
+$got"
+}
+
+# expect_start_count N: exactly N starts have been recorded.
+expect_start_count() {
+    local count
+    count=$(start_count)
+    [ "$count" = "$1" ] || fail "expected $1 starts, recorded $count:
+$(cat "$E2E_STARTS")"
+}
+
+# snapshot WINDOW NAME: a screenshot of WINDOW kept as $E2E_TMP/NAME.png, for pixel_in
+# and the expect_* checks below.
+snapshot() {
+    import -window "$1" "$E2E_TMP/$2.png"
+}
+
+# pixel_in NAME X Y: the colour at X, Y of snapshot NAME as "R,G,B".
+pixel_in() {
+    convert "$E2E_TMP/$1.png" -crop "1x1+$2+$3" +repage -depth 8 txt:- | tail -n 1 |
+        sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+}
+
+# expect_points NAME: reads checks of snapshot NAME from the input, one a line, and fails
+# with a message at the first that does not hold:
+#   is X Y R,G,B         the point has that colour
+#   isnt X Y R,G,B       the point has another colour
+#   brighter X Y X2 Y2   the first point is brighter than the second (sum of components)
+# Any words after a check name it in the message. One pass reads every point.
+expect_points() {
+    local checks points=() crops=() point
+    checks=$(cat)
+    mapfile -t points < <(awk '{ print $2 "," $3 } $1 == "brighter" { print $4 "," $5 }' <<<"$checks" | sort -u)
+    for point in "${points[@]}"; do
+        crops+=(\( -clone 0 -crop "1x1+${point%,*}+${point#*,}" +repage \))
+    done
+    convert "$E2E_TMP/$1.png" "${crops[@]}" -delete 0 -append -depth 8 txt:- | tail -n +2 |
+        sed -E 's/^0,([0-9]+):.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2,\3,\4/' |
+        awk -v name="$1" -v list="${points[*]}" -v checks="$checks" '
+            { colour[$1] = $2 }
+            END {
+                n = split(list, at, " ")
+                if (NR != n) {
+                    printf "%s: not all of the %d points lie inside the snapshot\n", name, n > "/dev/stderr"
+                    exit 1
+                }
+                for (i = 1; i <= n; i++) seen[at[i]] = colour[i - 1]
+                lines = split(checks, check, "\n")
+                for (i = 1; i <= lines; i++) {
+                    if (split(check[i], w, " ") < 4) continue
+                    p = seen[w[2] "," w[3]]
+                    if (w[1] == "is") ok = p == w[4]
+                    else if (w[1] == "isnt") ok = p != w[4]
+                    else {
+                        q = seen[w[4] "," w[5]]
+                        split(p, a, ","); split(q, b, ",")
+                        ok = a[1] + a[2] + a[3] > b[1] + b[2] + b[3]
+                        p = p " against " q
+                    }
+                    if (!ok) {
+                        printf "%s: %s (%s)\n", name, check[i], p > "/dev/stderr"
+                        exit 1
+                    }
+                }
+            }'
+}
+
+# expect_colour NAME COLOUR X,Y...: each point of snapshot NAME has COLOUR.
+expect_colour() {
+    local name=$1 colour=$2 point
+    shift 2
+    for point in "$@"; do echo "is ${point%,*} ${point#*,} $colour"; done | expect_points "$name"
+}
+
+# expect_not_colour NAME COLOUR X,Y...: no point of snapshot NAME has COLOUR.
+expect_not_colour() {
+    local name=$1 colour=$2 point
+    shift 2
+    for point in "$@"; do echo "isnt ${point%,*} ${point#*,} $colour"; done | expect_points "$name"
+}
+
+# fill_checks X Y WIDTH HEIGHT COLOUR FRAME [LABEL]: checks for expect_points that the
+# rectangle is filled with COLOUR inside a frame FRAME pixels wide: the four corners of the
+# fill have the colour, and the frame's innermost ring, where it crosses the middle of
+# each side, has not.
+fill_checks() {
+    local x=$1 y=$2 w=$3 h=$4 colour=$5 f=$6 label=${7:-}
+    local right=$((x + w - 1)) bottom=$((y + h - 1)) midX=$((x + w / 2)) midY=$((y + h / 2))
+    printf 'is %d %d %s %s\n' $((x + f)) $((y + f)) "$colour" "$label" $((right - f)) $((y + f)) "$colour" "$label" \
+        $((x + f)) $((bottom - f)) "$colour" "$label" $((right - f)) $((bottom - f)) "$colour" "$label"
+    printf 'isnt %d %d %s %s\n' $((x + f - 1)) "$midY" "$colour" "$label" $((right - f + 1)) "$midY" "$colour" "$label" \
+        "$midX" $((y + f - 1)) "$colour" "$label" "$midX" $((bottom - f + 1)) "$colour" "$label"
+}
+
+# bevel_checks X Y WIDTH HEIGHT raised|lowered [LABEL]: checks for expect_points that the
+# outermost ring of the rectangle is lit along the top and left and shaded along the
+# bottom and right (raised), or the other way round (lowered).
+bevel_checks() {
+    local x=$1 y=$2 w=$3 h=$4 label=${6:-}
+    local top="$((x + w / 2)) $y" left="$x $((y + h / 2))"
+    local bottom="$((x + w / 2)) $((y + h - 1))" right="$((x + w - 1)) $((y + h / 2))"
+    if [ "$5" = raised ]; then
+        echo "brighter $top $bottom $label raised"
+        echo "brighter $left $right $label raised"
+    else
+        echo "brighter $bottom $top $label lowered"
+        echo "brighter $right $left $label lowered"
+    fi
+}
+
+# expect_fill NAME X Y WIDTH HEIGHT COLOUR FRAME: fill_checks on snapshot NAME.
+expect_fill() {
+    local name=$1
+    shift
+    fill_checks "$@" | expect_points "$name"
+}
+
+# expect_bevel NAME X Y WIDTH HEIGHT raised|lowered: bevel_checks on snapshot NAME.
+expect_bevel() {
+    local name=$1
+    shift
+    bevel_checks "$@" | expect_points "$name"
+}
+
+# Awk functions for the rescaling arithmetic: roundEven rounds to the nearest integer,
+# halves to even; f32 rounds a positive number to the nearest 32-bit float.
+E2E_AWK_FLOAT='
+    function roundEven(x,    f) {
+        f = int(x)
+        if (x - f > 0.5 || (x - f == 0.5 && f % 2 == 1)) f++
+        return f
+    }
+    function f32(x,    s) {
+        s = 1
+        while (x * s >= 16777216) s /= 2
+        while (x * s < 8388608) s *= 2
+        return roundEven(x * s) / s
+    }
+'
+
+# layout WIDTH HEIGHT: where the window's controls lie when its content is WIDTH x HEIGHT,
+# one line a control: NAME LEFT TOP WIDTH HEIGHT, in window coordinates. Each designed
+# bound is kept as its 32-bit float share of the container, the scaled values round to the
+# nearest integer (halves to even), and the three bars are docked: the two top ones stack
+# from the top, the bottom one takes the bottom edge, the list the rest. The install
+# choice's height is its target; the box itself takes the height its font gives it.
+layout() {
+    awk -v W="$1" -v H="$2" "$E2E_AWK_FLOAT"'
+        function scale(size, part, whole) { return roundEven(size * f32(part / whole)) }
+        BEGIN {
+            bar = scale(H, 32, 454); bottom = scale(H, 53, 454); inner = W - 2
+            barTop = H - 1 - bottom
+            print "Esci", 1, 1, inner, bar
+            print "VaiIndietro", 1, 1 + bar, inner, bar
+            print "CaricaSwf", 1, 1 + 2 * bar, inner, barTop - 1 - 2 * bar
+            print "Panel1", 1, barTop, inner, bottom
+            top = barTop + scale(bottom, 8, 53); high = scale(bottom, 33, 53)
+            print "RzButton1", 1 + scale(inner, 8, 577), top, scale(inner, 177, 577), high
+            print "RzButton2", 1 + scale(inner, 232, 577), top, scale(inner, 97, 577), high
+            print "Installa", 1 + scale(inner, 344, 577), top, scale(inner, 217, 577), scale(bottom, 24, 53)
+        }'
+}
+
+# item_height LIST_HEIGHT: the list's row height after a rescale during which the list was
+# LIST_HEIGHT pixels high: its client height (the 2-pixel frame left out) times the designed
+# 18 / 331, truncated. A product of 0 is not applied; the row then keeps the height its
+# shrunken font gives it, the least row height, 18.
+item_height() {
+    awk -v L="$1" "$E2E_AWK_FLOAT"'
+        BEGIN { h = int((L - 4) * f32(18 / 331)); print (h > 0 ? h : 18) }'
+}
+
+# expect_layout NAME WIDTH HEIGHT: snapshot NAME shows the window's controls where `layout`
+# puts them, in their colours, frames and bevels.
+expect_layout() {
+    local name=$1 control x y cw ch
+    local peach=240,202,166 green=192,220,192 white=255,255,255
+    {
+        bevel_checks 0 0 "$2" "$3" raised Files
+        while read -r control x y cw ch; do
+            case $control in
+                Esci)
+                    fill_checks "$x" "$y" "$cw" "$ch" "$green" 1 "$control"
+                    bevel_checks "$x" "$y" "$cw" "$ch" raised "$control" ;;
+                VaiIndietro | Panel1)
+                    fill_checks "$x" "$y" "$cw" "$ch" "$peach" 1 "$control"
+                    bevel_checks "$x" "$y" "$cw" "$ch" lowered "$control" ;;
+                CaricaSwf)
+                    # The focused list frames its first row with a dotted line, and a long
+                    # one has a scroll bar on the right: the fill shows at the left and the
+                    # bottom.
+                    printf 'is %d %d %s %s\n' $((x + 2)) $((y + 2)) "$peach" "$control" \
+                        $((x + 2)) $((y + ch - 3)) "$peach" "$control" $((x + cw / 2)) $((y + ch - 3)) "$peach" "$control"
+                    printf 'isnt %d %d %s %s\n' $((x + 1)) $((y + ch / 2)) "$peach" "$control" \
+                        $((x + cw - 2)) $((y + ch / 2)) "$peach" "$control" $((x + cw / 2)) $((y + 1)) "$peach" "$control" \
+                        $((x + cw / 2)) $((y + ch - 2)) "$peach" "$control" ;;
+                RzButton1)
+                    fill_checks "$x" "$y" "$cw" "$ch" "$peach" 2 "$control" ;;
+                RzButton2)
+                    fill_checks "$x" "$y" "$cw" "$ch" "$green" 1 "$control" ;;
+                Installa)
+                    # The box's edges against the bar on either side, and its white field.
+                    printf 'is %d %d %s %s\n' $((x - 1)) $((y + 3)) "$peach" "$control" \
+                        $((x + cw)) $((y + 3)) "$peach" "$control" $((x + 8)) $((y - 1)) "$peach" "$control" \
+                        $((x + 4)) $((y + 3)) "$white" "$control"
+                    printf 'isnt %d %d %s %s\n' "$x" $((y + 3)) "$peach" "$control" \
+                        $((x + cw - 1)) $((y + 3)) "$peach" "$control" $((x + 8)) "$y" "$peach" "$control" ;;
+            esac
+        done < <(layout "$2" "$3")
+    } | expect_points "$name"
+}
+
+# window_size WINDOW: "WIDTH HEIGHT" of the window's client area.
+window_size() {
+    xwininfo -id "$1" | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w, h }'
+}
+
+# use_nul_recording_java: a stand-in `java` first on PATH that keeps each start's
+# arguments in a file of its own under $E2E_NUL_STARTS, each argument ended by a NUL byte,
+# so that names holding newlines or any other byte compare exactly. A record shows up
+# whole or not at all.
+use_nul_recording_java() {
+    export E2E_NUL_STARTS="$E2E_TMP/nul-starts"
+    mkdir -p "$E2E_NUL_STARTS" "$E2E_TMP/bin"
+    cat >"$E2E_TMP/bin/java" <<'SH'
+#!/usr/bin/env bash
+record=$(mktemp "$E2E_NUL_STARTS/.partial.XXXXXX")
+printf '%s\0' "$@" >"$record"
+mv "$record" "$E2E_NUL_STARTS/start.${record##*.}"
+SH
+    chmod +x "$E2E_TMP/bin/java"
+    export PATH="$E2E_TMP/bin:$PATH"
+    E2E_RECORD=1
+}
+
+# nul_start_count: how many starts use_nul_recording_java has recorded.
+nul_start_count() {
+    find "$E2E_NUL_STARTS" -name 'start.*' | wc -l
+}
+
+# nul_starts_reached N: at least N such starts have been recorded.
+nul_starts_reached() {
+    [ "$(nul_start_count)" -ge "$1" ]
+}
+
+# recorded_arguments N: the Nth argument of every recorded start, each ended by a NUL
+# byte, in byte order.
+recorded_arguments() {
+    local record argument i
+    for record in "$E2E_NUL_STARTS"/start.*; do
+        [ -e "$record" ] || continue
+        i=0
+        while IFS= read -r -d '' argument; do
+            i=$((i + 1))
+            [ "$i" != "$1" ] || printf '%s\0' "$argument"
+        done <"$record"
+    done | LC_ALL=C sort -z
+}
+
+# argument_counts: the distinct numbers of arguments the recorded starts had, one a line.
+argument_counts() {
+    local record
+    for record in "$E2E_NUL_STARTS"/start.*; do
+        [ -e "$record" ] && tr -cd '\0' <"$record" | wc -c
+    done | sort -u
+}
+
+# make_entries FOLDER file|folder COUNT FORMAT: COUNT files or folders in FOLDER named by
+# the printf FORMAT applied to 1..COUNT, made in a few large batches.
+make_entries() {
+    local make=(touch --)
+    [ "$2" = folder ] && make=(mkdir --)
+    (cd "$1" && printf "$4\n" $(seq "$3") | xargs -d '\n' "${make[@]}")
+}
+
+# descriptor_count PID: how many descriptors PID has open.
+descriptor_count() {
+    ls "/proc/$1/fd" | wc -l
+}
+
+# start_launcher_under_permissions DIR: start_launcher, except that a launcher run by root
+# loses the capabilities that let root past file permissions, so that a folder's mode
+# binds it as it binds any user.
+start_launcher_under_permissions() {
+    local prefix=()
+    [ "$(id -u)" -ne 0 ] || prefix=(setpriv --bounding-set=-dac_override,-dac_read_search --)
+    (cd "$E2E_TMP" && exec "${prefix[@]}" "$1/quintavo" >>"$E2E_TMP/launcher.log" 2>&1) &
+    LAUNCHER_PID=$!
+    E2E_PIDS+=("$LAUNCHER_PID")
+}
+
+# stand_in_installers DIR: recording stand-ins for the three installers in DIR/install.
+stand_in_installers() {
+    local program
+    for program in java_xp.exe jre-1_5_0_20-windows-i586-p-s.exe jclicauthor.exe; do
+        write_recorder "$1/install/$program"
+    done
+}
+
+# expect_next_start PROGRAM CWD [ARG...]: the next start, counted from the first one this
+# test expected, is PROGRAM in CWD with these arguments.
+E2E_EXPECTED_STARTS=0
+expect_next_start() {
+    E2E_EXPECTED_STARTS=$((E2E_EXPECTED_STARTS + 1))
+    wait_starts "$E2E_EXPECTED_STARTS" || fail "start $E2E_EXPECTED_STARTS ($1) did not come"
+    expect_start "$E2E_EXPECTED_STARTS" "$@"
 }

@@ -62,7 +62,8 @@ void ButtonLook::paint(QPainter& painter, const QRect& rect, const QString& capt
     }
 
     painter.setPen(palette.color(QPalette::ButtonText));
-    painter.drawText(buttonCaptionBox(rect, state), Qt::AlignCenter | Qt::TextWordWrap, caption);
+    // Lines wrap within the margin; a block taller than the box stays centred on it.
+    painter.drawText(buttonCaptionBox(rect, state), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextDontClip, caption);
 
     if (state.testFlag(ButtonStateFlag::Focused)) {
         QPen dotted(palette.color(QPalette::ButtonText), 1, Qt::DotLine);

@@ -179,6 +179,12 @@ void FileListBox::mousePressEvent(QMouseEvent* event)
     QListView::mousePressEvent(event);
 }
 
+void FileListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // A double click is two clicks and nothing more: its second press counts as a press.
+    mousePressEvent(event);
+}
+
 void FileListBox::showEvent(QShowEvent* event)
 {
     if (m_stale)

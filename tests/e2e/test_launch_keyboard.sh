@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Each keyboard move of the list's selection starts java once on the project it selects,
+# and a click on the selected row starts it again: java gets exactly -jar, the JClic
+# archive and the project, each whole however odd the install folder's path, and runs in
+# the project folder. Hidden entries and folders that match "*.zip" are not rows.
+source "$(dirname "$0")/lib.sh"
+
+start_display
+xdotool mousemove 0 0
+install="$E2E_TMP/-e it's a \"quoted\" \$HOME; folder"
+make_install_folder "$install"
+for name in b.zip A.ZIP c.Zip .h.zip; do : >"$install/jclic/$name"; done
+mkdir "$install/jclic/d.zip"
+use_stand_in_java
+start_launcher "$install"
+window=$(main_window) || fail "no window"
+focus_window "$window"
+
+# expect_java NAME: one more start, java on project NAME.
+expect_java() {
+    expect_next_start "$E2E_TMP/bin/java" "$install/jclic" -jar "$install/jar/jclic.jar" "$install/jclic/$1"
+}
+
+# The first key reaches the list: it has the focus from the start.
+press Down && expect_java A.ZIP
+press Down && expect_java b.zip
+press Down && expect_java c.Zip
+press Up && expect_java b.zip
+press End && expect_java c.Zip
+press Home && expect_java A.ZIP
+# A click on the row that is already selected.
+click_at "$window" 100 $((67 + 9)) && expect_java A.ZIP
+wait_settled || fail "a started program was not collected"
+expect_start_count "$E2E_EXPECTED_STARTS"
+echo "ok"

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Under a window manager the window opens maximised with its contents scaled to the
+# screen, and every later maximise, restore or resize scales them again from the designed
+# proportions: bars, list, buttons and choice where the proportions put them, in their
+# colours and frames. The list's row height follows the height the list had while the
+# bars still kept their previous heights.
+source "$(dirname "$0")/lib.sh"
+
+command -v openbox >/dev/null || fail "openbox is missing (package openbox)"
+command -v wmctrl >/dev/null || fail "wmctrl is missing (package wmctrl)"
+
+start_display 1280x1024x24
+openbox --sm-disable >/dev/null 2>&1 &
+E2E_PIDS+=($!)
+wait_until 10 wmctrl -m >/dev/null || fail "the window manager did not start"
+xdotool mousemove 0 0
+
+install="$E2E_TMP/install"
+make_install_folder "$install"
+# Names alike in height, so that each row's name starts the same distance below its top.
+for name in xa.zip xc.zip xe.zip xo.zip; do : >"$install/jclic/$name"; done
+start_launcher "$install"
+window=$(main_window) || fail "no window"
+
+# bars_height WIDTH HEIGHT: the three bars' heights together at that content size.
+bars_height() {
+    layout "$1" "$2" | awk '$1 == "Esci" || $1 == "VaiIndietro" || $1 == "Panel1" { sum += $5 } END { print sum }'
+}
+
+# ink_tops NAME X Y WIDTH HEIGHT: the first line of each band of lines in the area that
+# holds anything but the list's peach, as offsets from Y.
+ink_tops() {
+    convert "$E2E_TMP/$1.png" -crop "$4x$5+$2+$3" +repage -fill magenta -opaque 'rgb(240,202,166)' \
+        -fill white +opaque magenta -fill black -opaque magenta -colorspace gray -scale "1x$5!" -depth 8 txt:- |
+        tail -n +2 | sed -E 's/^0,([0-9]+): \(([0-9.]+).*/\1 \2/' |
+        awk '{ ink = $2 > 0 } ink && !before { print $1 } { before = ink }'
+}
+
+# row_pitch NAME WIDTH HEIGHT ROW_HEIGHT: the distances between the list's last three rows
+# (the first row carries the focus frame): from the tops of their icons when rows are 17
+# pixels or more (the icons are 16 high), else from the tops of their names.
+row_pitch() {
+    local x y w h area
+    read -r _ x y w h < <(layout "$2" "$3" | grep '^CaricaSwf ')
+    if [ "$4" -ge 17 ]; then
+        area=$((x + 2 + 4))
+    else
+        area=$((x + 2 + 24 + 2))
+    fi
+    ink_tops "$1" "$area" $((y + 2)) 16 $((h - 4)) |
+        awk '{ top[NR] = $1 } END { if (NR >= 3) printf "%d %d", top[NR - 1] - top[NR - 2], top[NR] - top[NR - 1] }'
+}
+
+# at_size NAME WIDTH HEIGHT ROW_HEIGHT: the window's contents are WIDTH x HEIGHT, laid out
+# by the proportions, with rows ROW_HEIGHT pixels high; the snapshot is kept as NAME.
+at_size() {
+    [ "$(window_size "$window")" = "$2 $3" ] && snapshot "$window" "$1" && expect_layout "$1" "$2" "$3" &&
+        [ "$(row_pitch "$1" "$2" "$3" "$4")" = "$4 $4" ]
+}
+
+# expect_size NAME WIDTH HEIGHT ROW_HEIGHT: waits for at_size.
+expect_size() {
+    wait_until 10 at_size "$@" && return
+    echo "the window is $(window_size "$window"); rows $(row_pitch "$1" "$2" "$3" "$4") apart, expected $4" >&2
+    expect_layout "$1" "$2" "$3"
+    fail "$1: the contents at $2 x $3 do not match"
+}
+
+# maximised: the window manager holds the window maximised both ways.
+maximised() {
+    xprop -id "$window" _NET_WM_STATE | grep -q '_NET_WM_STATE_MAXIMIZED_VERT.*_NET_WM_STATE_MAXIMIZED_HORZ\|_NET_WM_STATE_MAXIMIZED_HORZ.*_NET_WM_STATE_MAXIMIZED_VERT'
+}
+
+# The proportions give the designed bounds' exact doubles and halves.
+expected_double="Esci 1 1 1156 64
+VaiIndietro 1 65 1156 64
+CaricaSwf 1 129 1156 672
+Panel1 1 801 1156 106
+RzButton1 17 817 355 66
+RzButton2 466 817 194 66
+Installa 690 817 435 48"
+expected_half="Esci 1 1 288 16
+VaiIndietro 1 17 288 16
+CaricaSwf 1 33 288 167
+Panel1 1 200 288 26
+RzButton1 5 204 88 16
+RzButton2 117 204 48 16
+Installa 173 204 108 12"
+[ "$(layout 1158 908)" = "$expected_double" ] || fail "layout 1158 908 gives $(layout 1158 908)"
+[ "$(layout 290 227)" = "$expected_half" ] || fail "layout 290 227 gives $(layout 290 227)"
+
+# full_width: the window spans the screen; sets width and height.
+full_width() {
+    read -r width height < <(window_size "$window")
+    [ "$width" = 1280 ]
+}
+wait_until 10 maximised || fail "the window did not open maximised"
+wait_until 10 full_width || fail "the maximised window is $width x $height"
+[ "$height" -gt 900 ] || fail "the maximised window is $width x $height"
+# The first rescale starts from the designed bars, 32 + 32 + 53 pixels.
+expect_size maximised "$width" "$height" "$(item_height $((height - 2 - 117)))"
+previous=$(bars_height "$width" "$height")
+
+wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+expect_size restored 579 454 "$(item_height $((454 - 2 - previous)))"
+previous=$(bars_height 579 454)
+
+xdotool windowsize "$window" 1158 908
+expect_size double 1158 908 "$(item_height $((908 - 2 - previous)))"
+previous=$(bars_height 1158 908)
+
+xdotool windowsize "$window" 290 227
+expect_size half 290 227 "$(item_height $((227 - 2 - previous)))"
+previous=$(bars_height 290 227)
+
+wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+expect_size maximised-again "$width" "$height" "$(item_height $((height - 2 - previous)))"
+
+echo "ok"
