@@ -55,20 +55,15 @@ QLocale NameCollator::userCollationLocale()
     return withCollation(QLocale::c());
 }
 
-const NameCollator::Known& NameCollator::known(const std::string& name)
+const QCollatorSortKey& NameCollator::keyFor(const std::string& name)
 {
-    auto found = m_known.find(name);
-    if (found == m_known.end()) {
-        QString shown = QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
-        QCollatorSortKey key = m_collator.sortKey(shown);
-        found = m_known.emplace(name, Known{std::move(shown), std::move(key)}).first;
+    auto found = m_keys.find(name);
+    if (found == m_keys.end()) {
+        const QString displayName =
+            QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+        found = m_keys.emplace(name, m_collator.sortKey(displayName)).first;
     }
     return found->second;
-}
-
-const QString& NameCollator::displayName(const std::string& name)
-{
-    return known(name).shown;
 }
 
 void NameCollator::sort(std::vector<std::string>& names)
@@ -80,7 +75,7 @@ void NameCollator::sort(std::vector<std::string>& names)
     std::vector<Item> items;
     items.reserve(names.size());
     for (auto& name : names)
-        items.push_back({&known(name).key, &name});
+        items.push_back({&keyFor(name), &name});
 
     // Names the collation holds equal (two letter cases, two undecodable names) still
     // come out in one order, by their bytes.

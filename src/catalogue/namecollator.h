@@ -3,7 +3,6 @@
 
 #include <QCollator>
 #include <QLocale>
-#include <QString>
 
 #include <string>
 #include <unordered_map>
@@ -20,23 +19,15 @@ public:
 
     void sort(std::vector<std::string>& names);
 
-    // The name as it is shown, decoded once and kept with its key, so every list row that
-    // shows it shares the one text.
-    const QString& displayName(const std::string& name);
-
     // The collation locale from LC_ALL, LC_COLLATE or LANG, the first one set. "C",
     // "POSIX" or none at all give the Unicode default order (English), not character codes.
     static QLocale userCollationLocale();
 
 private:
-    struct Known {
-        QString shown;
-        QCollatorSortKey key;
-    };
-    const Known& known(const std::string& name);
+    const QCollatorSortKey& keyFor(const std::string& name);
 
     QCollator m_collator;
-    std::unordered_map<std::string, Known> m_known;
+    std::unordered_map<std::string, QCollatorSortKey> m_keys;
 };
 
 } // namespace quintavo

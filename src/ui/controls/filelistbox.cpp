@@ -96,12 +96,7 @@ void FileListBox::readFolder()
     m_look.text = palette().color(QPalette::Text);
     m_look.highlight = palette().color(QPalette::Highlight);
     m_look.highlightedText = palette().color(QPalette::HighlightedText);
-    std::vector<std::string> names = listFolderRows(m_folder, m_mask, m_collator);
-    std::vector<QString> shown;
-    shown.reserve(names.size());
-    for (const std::string& name : names)
-        shown.push_back(m_collator.displayName(name));
-    m_model.setRows(std::move(names), std::move(shown));
+    m_model.setNames(listFolderRows(m_folder, m_mask, m_collator));
     m_stale = false;
 }
 

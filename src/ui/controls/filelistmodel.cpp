@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filelistmodel.h"
 
+#include <QFile>
+
 namespace quintavo {
 
-void FileListModel::setRows(std::vector<std::string> names, std::vector<QString> shown)
+void FileListModel::setNames(std::vector<std::string> names)
 {
-    Q_ASSERT(names.size() == shown.size());
     beginResetModel();
     m_names = std::move(names);
-    m_shown = std::move(shown);
+    m_shown.clear();
+    m_shown.reserve(m_names.size());
+    for (const std::string& name : m_names)
+        m_shown.push_back(QFile::decodeName(QByteArray::fromRawData(name.data(), static_cast<qsizetype>(name.size()))));
     endResetModel();
 }
 

@@ -15,8 +15,8 @@ class FileListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    // Replaces every row at once: the names as the folder holds them, and as shown.
-    void setRows(std::vector<std::string> names, std::vector<QString> shown);
+    // Replaces every row at once.
+    void setNames(std::vector<std::string> names);
     const std::string& name(int row) const { return m_names[static_cast<std::size_t>(row)]; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
