@@ -22,10 +22,6 @@
 #include <QEvent>
 #include <QPixmap>
 
-#ifndef QUINTAVO_WEB_ADDRESS
-#define QUINTAVO_WEB_ADDRESS "www.quintavo.es"
-#endif
-
 namespace quintavo {
 
 std::string BaseFolder;

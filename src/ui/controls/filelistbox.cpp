@@ -66,6 +66,7 @@ FileListBox::FileListBox(QWidget* parent)
     viewport()->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     m_look.icon = zipFileIcon();
+    takeColours();
     connect(this, &QAbstractItemView::clicked, this, &FileListBox::userSelected);
 }
 
@@ -92,10 +93,6 @@ void FileListBox::readFolder()
 {
     if (!m_folder.empty())
         enterFolder(m_folder);
-    m_look.background = palette().color(QPalette::Base);
-    m_look.text = palette().color(QPalette::Text);
-    m_look.highlight = palette().color(QPalette::Highlight);
-    m_look.highlightedText = palette().color(QPalette::HighlightedText);
     m_model.setNames(listFolderRows(m_folder, m_mask, m_collator));
     m_stale = false;
 }
@@ -178,6 +175,21 @@ void FileListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // A double click is two clicks and nothing more: its second press counts as a press.
     mousePressEvent(event);
+}
+
+void FileListBox::takeColours()
+{
+    m_look.background = palette().color(QPalette::Base);
+    m_look.text = palette().color(QPalette::Text);
+    m_look.highlight = palette().color(QPalette::Highlight);
+    m_look.highlightedText = palette().color(QPalette::HighlightedText);
+}
+
+void FileListBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        takeColours();
+    QListView::changeEvent(event);
 }
 
 void FileListBox::showEvent(QShowEvent* event)

@@ -62,9 +62,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
 private:
+    // The rows are painted in the list's palette colours, looked up when it changes.
+    void takeColours();
     // Reads now, once the change under way has ended, or when the list shows.
     void rebuild();
 
