@@ -98,10 +98,9 @@ start_launcher() {
 }
 
 # find_window TITLE_REGEX [SECONDS]: prints the id of the first visible window whose title
-# matches.
+# matches, waiting up to SECONDS (60: a guard against hangs, generous for slow builds).
 find_window() {
-    local id
-    wait_until "${2:-20}" xdotool search --onlyvisible --name "$1" >/dev/null || return 1
+    wait_until "${2:-60}" xdotool search --onlyvisible --name "$1" >/dev/null || return 1
     xdotool search --onlyvisible --name "$1" | head -n 1
 }
 
