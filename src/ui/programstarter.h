@@ -24,9 +24,6 @@ public:
 
     void start(const std::vector<std::string>& arguments);
 
-    // Programs started and not reaped yet.
-    std::size_t runningCount() const { return m_running.size(); }
-
 signals:
     // For tests and diagnostics: the argument vector of every start attempt.
     void startRequested(const std::vector<std::string>& arguments);

@@ -38,9 +38,6 @@ public:
     // The list's folder joined with the selected row's name; empty with no selection.
     std::string selectedFilePath() const;
 
-    // Enters the list's folder (a failure is ignored) and reads its rows anew.
-    void readFolder();
-
     int rowTotal() const { return m_model.rowCount(); }
 
     bool hasItemHeight() const override { return true; }
@@ -66,6 +63,8 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    // Enters the list's folder (a failure is ignored) and reads its rows anew.
+    void readFolder();
     // The rows are painted in the list's palette colours, looked up when it changes.
     void takeColours();
     // Reads now, once the change under way has ended, or when the list shows.
