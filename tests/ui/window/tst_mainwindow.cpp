@@ -235,10 +235,10 @@ private slots:
         const std::vector<QWidget*> cycle{form.RzButton1, form.RzButton2, form.Installa, form.CaricaSwf};
         for (QWidget* next : cycle) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget() == next || next->isAncestorOf(QApplication::focusWidget()), true);
+            QVERIFY(next->hasFocus());
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QVERIFY(form.Installa->isAncestorOf(QApplication::focusWidget()) || form.Installa->hasFocus());
+        QVERIFY(form.Installa->hasFocus());
 
         form.RzButton1->setFocus();
         QTest::keyClick(form.RzButton1, Qt::Key_Right);
