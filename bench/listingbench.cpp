@@ -76,7 +76,7 @@ void BM_ListingAndCount(benchmark::State& state)
         const auto listed = quintavo::listFolderRows(folder, quintavo::kProjectMask, collator);
         count = quintavo::countMatchingEntries(folder, quintavo::kProjectMask);
         rows = listed.size();
-        benchmark::DoNotOptimize(listed.data());
+        benchmark::DoNotOptimize(&listed);
     }
     checkResult(state, rows, count);
 }
@@ -86,12 +86,12 @@ void BM_ListingReread(benchmark::State& state)
 {
     const std::string& folder = sampleFolders().folder(state.range(0));
     quintavo::NameCollator collator;
-    quintavo::listFolderRows(folder, quintavo::kProjectMask, collator);
+    const auto known = quintavo::listFolderRows(folder, quintavo::kProjectMask, collator);
     std::size_t rows = 0;
     for (auto _ : state) {
-        const auto listed = quintavo::listFolderRows(folder, quintavo::kProjectMask, collator);
+        const auto listed = quintavo::listFolderRows(folder, quintavo::kProjectMask, collator, known);
         rows = listed.size();
-        benchmark::DoNotOptimize(listed.data());
+        benchmark::DoNotOptimize(&listed);
     }
     checkResult(state, rows, quintavo::countMatchingEntries(folder, quintavo::kProjectMask));
 }

@@ -27,7 +27,7 @@ bool isDotOrDotDot(const char* name)
 // Calls `onMatch` for every entry whose name fits `pattern`; false when the folder
 // cannot be opened.
 template <typename OnMatch>
-bool forEachMatchingEntry(const std::string& folder, std::string_view pattern, OnMatch onMatch)
+bool forEachMatchingDirent(const std::string& folder, std::string_view pattern, OnMatch onMatch)
 {
     const DirectoryHandle directory(opendir(folder.c_str()));
     if (!directory)
@@ -73,22 +73,18 @@ EntryKind kindOf(DIR* directory, const dirent& entry)
 
 } // namespace
 
-std::optional<std::vector<FolderEntry>> readMatchingEntries(const std::string& folder,
-                                                            std::string_view pattern)
+bool forEachMatchingEntry(const std::string& folder, std::string_view pattern,
+                          const std::function<void(std::string_view name, EntryKind kind)>& onEntry)
 {
-    std::vector<FolderEntry> entries;
-    const bool opened = forEachMatchingEntry(folder, pattern, [&](DIR* directory, const dirent& entry) {
-        entries.push_back({entry.d_name, kindOf(directory, entry)});
+    return forEachMatchingDirent(folder, pattern, [&](DIR* directory, const dirent& entry) {
+        onEntry(entry.d_name, kindOf(directory, entry));
     });
-    if (!opened)
-        return std::nullopt;
-    return entries;
 }
 
 std::optional<long long> countMatchingNames(const std::string& folder, std::string_view pattern)
 {
     long long count = 0;
-    if (!forEachMatchingEntry(folder, pattern, [&](DIR*, const dirent&) { ++count; }))
+    if (!forEachMatchingDirent(folder, pattern, [&](DIR*, const dirent&) { ++count; }))
         return std::nullopt;
     return count;
 }
@@ -98,9 +94,9 @@ bool isHidden(std::string_view name)
     return name.starts_with('.');
 }
 
-bool isListable(const FolderEntry& entry)
+bool isListable(std::string_view name, EntryKind kind)
 {
-    return entry.kind == EntryKind::File && !isHidden(entry.name);
+    return kind == EntryKind::File && !isHidden(name);
 }
 
 } // namespace quintavo

@@ -1,21 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "namecollator.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QString>
+#include "filenametext.h"
 
-#include <algorithm>
+#include <unicode/ucol.h>
+
 #include <cstdlib>
-#include <string_view>
 
 namespace quintavo {
 
 namespace {
 
-// The C locale has no collation of its own: it would order by character codes (and Qt
-// ignores the letter case setting in its C sort keys), so it takes the Unicode default
-// order instead, which English uses unchanged.
+// The C locale has no collation of its own: it would order by character codes, so it
+// takes the Unicode default order instead, which English uses unchanged.
 QLocale withCollation(const QLocale& locale)
 {
     return locale.language() == QLocale::C ? QLocale(QLocale::English) : locale;
@@ -28,7 +25,27 @@ QString localeName(std::string_view setting)
     return QString::fromLatin1(setting.data(), static_cast<qsizetype>(setting.size()));
 }
 
+// The settings QCollator gives ICU for a case-insensitive comparison, so both order alike.
+UCollator* openCollator(const QLocale& locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const QByteArray name = locale.bcp47Name().replace(u'-', u'_').toLatin1();
+    UCollator* collator = ucol_open(name.constData(), &status);
+    if (U_FAILURE(status))
+        return nullptr;
+    ucol_setAttribute(collator, UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
+    ucol_setAttribute(collator, UCOL_STRENGTH, UCOL_SECONDARY, &status);
+    ucol_setAttribute(collator, UCOL_NUMERIC_COLLATION, UCOL_OFF, &status);
+    ucol_setAttribute(collator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
+    return collator;
+}
+
 } // namespace
+
+void NameCollator::Closer::operator()(UCollator* collator) const
+{
+    ucol_close(collator);
+}
 
 NameCollator::NameCollator()
     : NameCollator(userCollationLocale())
@@ -36,10 +53,12 @@ NameCollator::NameCollator()
 }
 
 NameCollator::NameCollator(const QLocale& locale)
-    : m_collator(withCollation(locale))
+    : m_collator(openCollator(withCollation(locale)))
+    , m_key(kUsualKeyRoom, '\0')
 {
-    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
 }
+
+NameCollator::~NameCollator() = default;
 
 QLocale NameCollator::userCollationLocale()
 {
@@ -55,40 +74,24 @@ QLocale NameCollator::userCollationLocale()
     return withCollation(QLocale::c());
 }
 
-const QCollatorSortKey& NameCollator::keyFor(const std::string& name)
+std::string_view NameCollator::sortKey(std::string_view fileName)
 {
-    auto found = m_keys.find(name);
-    if (found == m_keys.end()) {
-        const QString displayName =
-            QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
-        found = m_keys.emplace(name, m_collator.sortKey(displayName)).first;
+    // Without ICU's data the names keep their byte order.
+    if (!m_collator)
+        return fileName;
+    decodeFileName(fileName, m_text);
+    const auto* text = reinterpret_cast<const UChar*>(m_text.utf16());
+    const auto length = static_cast<int32_t>(m_text.size());
+    for (;;) {
+        const int32_t size = ucol_getSortKey(m_collator.get(), text, length,
+                                             reinterpret_cast<uint8_t*>(m_key.data()),
+                                             static_cast<int32_t>(m_key.size()));
+        if (size <= static_cast<int32_t>(m_key.size())) {
+            // The key's closing zero byte is left out: keys never hold one otherwise.
+            return std::string_view(m_key.data(), size > 0 ? static_cast<std::size_t>(size - 1) : 0);
+        }
+        m_key.resize(static_cast<std::size_t>(size));
     }
-    return found->second;
-}
-
-void NameCollator::sort(std::vector<std::string>& names)
-{
-    struct Item {
-        const QCollatorSortKey* key;
-        std::string* name;
-    };
-    std::vector<Item> items;
-    items.reserve(names.size());
-    for (auto& name : names)
-        items.push_back({&keyFor(name), &name});
-
-    // Names the collation holds equal (two letter cases, two undecodable names) still
-    // come out in one order, by their bytes.
-    std::sort(items.begin(), items.end(), [](const Item& left, const Item& right) {
-        const int order = left.key->compare(*right.key);
-        return order != 0 ? order < 0 : *left.name < *right.name;
-    });
-
-    std::vector<std::string> sorted;
-    sorted.reserve(names.size());
-    for (const auto& item : items)
-        sorted.push_back(std::move(*item.name));
-    names = std::move(sorted);
 }
 
 } // namespace quintavo

@@ -2,35 +2,32 @@
 #include "projectlisting.h"
 
 #include "folderentries.h"
-#include "namecollator.h"
 #include "wildcardmask.h"
 
+#include <string>
 #include <unordered_set>
 
 namespace quintavo {
 
-std::vector<std::string> listFolderRows(const std::string& folder, std::string_view mask,
-                                        NameCollator& collator)
+FolderRows listFolderRows(const std::string& folder, std::string_view mask, NameCollator& collator,
+                          const FolderRows& known)
 {
     const auto patterns = splitMask(mask);
     const bool severalPatterns = patterns.size() > 1;
-    std::vector<std::string> rows;
+    FolderRowsBuilder rows(collator, known);
     std::unordered_set<std::string> seen;
     for (const auto pattern : patterns) {
-        auto entries = readMatchingEntries(folder, pattern);
-        if (!entries)
+        const bool opened = forEachMatchingEntry(folder, pattern, [&](std::string_view name, EntryKind kind) {
+            if (!isListable(name, kind))
+                return;
+            if (severalPatterns && !seen.emplace(name).second)
+                return;
+            rows.add(name);
+        });
+        if (!opened)
             return {};
-        for (auto& entry : *entries) {
-            if (!isListable(entry))
-                continue;
-            if (severalPatterns && !seen.insert(entry.name).second)
-                continue;
-            rows.push_back(std::move(entry.name));
-        }
     }
-    if (rows.size() >= 2)
-        collator.sort(rows);
-    return rows;
+    return std::move(rows).finish();
 }
 
 } // namespace quintavo

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "namecollator.h"
+#include "rownames.h"
+
+#include <QCollator>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,9 @@
 
 namespace quintavo {
 namespace {
+
+using test::namesOf;
+using test::rowsOf;
 
 struct OrderCase {
     std::string title;
@@ -37,34 +43,77 @@ TEST(NameCollatorTest, SortsByTheLocaleIgnoringLetterCase)
         SCOPED_TRACE(c.title);
         NameCollator collator(c.locale);
         std::vector<std::string> names(c.expected.rbegin(), c.expected.rend());
-        collator.sort(names);
-        EXPECT_EQ(names, c.expected);
+        EXPECT_EQ(namesOf(rowsOf(collator, names)), c.expected);
 
         std::rotate(names.begin(), names.begin() + 1, names.end());
-        collator.sort(names);
-        EXPECT_EQ(names, c.expected);
+        EXPECT_EQ(namesOf(rowsOf(collator, names)), c.expected);
+    }
+}
+
+int sign(int order)
+{
+    return (order > 0) - (order < 0);
+}
+
+// The keys are ICU's own, taken with QCollator's settings: every pair of names must
+// compare as QCollator compares them.
+TEST(NameCollatorTest, KeysOrderNamesAsQCollatorDoes)
+{
+    const std::vector<std::string> names = {
+        "a.zip", "A.ZIP", "á.zip", "ä.zip", "e\xcc\x81.zip", "\xc3\xa9.zip", "a\xcc\x81\xcc\xa3.zip", "a\xcc\xa3\xcc\x81.zip", "\xe1\xba\xa1.zip", "Ñandú.zip", "nandu.zip", "ñu.zip",
+        "nu.zip", "ch.zip", "cz.zip", "ll.zip", "lz.zip", "ß.zip", "ss.zip", "Æ.zip", "ae.zip", "œ.zip", "-x.zip",
+        "_x.zip", " x.zip", "x y.zip", "xy.zip", "x-y.zip", "1.zip", "10.zip", "2.zip", "½.zip", "Ω.zip", "ω.zip",
+        "я.zip", "日本.zip", "🙂.zip", "\xef\xbc\xa1.zip", "Proyección 199.zip", "Proyección 1995.zip",
+        "Matemáticas ESO 1º 17.jclic.zip", "matematicas eso 1o 17.jclic.zip", "x\xff.zip", "x\xfe.zip",
+    };
+    for (const char* localeName : {"es_ES", "en_US", "de_DE", "sv_SE", "ca_ES"}) {
+        SCOPED_TRACE(localeName);
+        const QLocale locale(localeName);
+        NameCollator collator(locale);
+        QCollator reference(locale);
+        reference.setCaseSensitivity(Qt::CaseInsensitive);
+        std::vector<std::string> keys;
+        for (const auto& name : names)
+            keys.emplace_back(collator.sortKey(name));
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            for (std::size_t j = 0; j < names.size(); ++j) {
+                const int expected = sign(reference.compare(QString::fromUtf8(names[i]), QString::fromUtf8(names[j])));
+                EXPECT_EQ(sign(keys[i].compare(keys[j])), expected) << names[i] << " against " << names[j];
+            }
+        }
     }
 }
 
 TEST(NameCollatorTest, KeptKeysServeLaterSortsWithNewNames)
 {
     NameCollator reused(QLocale("es_ES"));
-    std::vector<std::string> first = {"c.zip", "Ñandú.zip", "a.zip"};
-    reused.sort(first);
+    const FolderRows first = rowsOf(reused, {"c.zip", "Ñandú.zip", "a.zip"});
 
-    std::vector<std::string> grown = {"nube.zip", "c.zip", "B.zip", "Ñandú.zip", "ábaco.zip", "a.zip", "zeta.zip"};
+    std::vector<std::string> grownNames = {"nube.zip", "c.zip", "B.zip", "Ñandú.zip", "ábaco.zip", "a.zip", "zeta.zip"};
     for (int i = 0; i < 300; ++i)
-        grown.push_back("p" + std::to_string(i) + ".zip");
-    std::vector<std::string> expected = grown;
+        grownNames.push_back("p" + std::to_string(i) + ".zip");
     NameCollator fresh(QLocale("es_ES"));
-    fresh.sort(expected);
+    const auto expected = namesOf(rowsOf(fresh, grownNames));
 
-    reused.sort(grown);
-    EXPECT_EQ(grown, expected);
+    const FolderRows grown = rowsOf(reused, grownNames, first);
+    EXPECT_EQ(namesOf(grown), expected);
 
-    std::vector<std::string> shrunk = {"zeta.zip", "c.zip", "a.zip"};
-    reused.sort(shrunk);
-    EXPECT_EQ(shrunk, (std::vector<std::string> {"a.zip", "c.zip", "zeta.zip"}));
+    EXPECT_EQ(namesOf(rowsOf(reused, {"zeta.zip", "c.zip", "a.zip"}, grown)),
+              (std::vector<std::string> {"a.zip", "c.zip", "zeta.zip"}));
+}
+
+// A name read again is not keyed again: rows made by a Spanish collator keep their
+// Spanish order when an English one sorts the same names with them known.
+TEST(NameCollatorTest, KnownNamesAreNotKeyedAgain)
+{
+    const std::vector<std::string> spanish = {"nube.zip", "ñu.zip", "oso.zip"};
+    NameCollator spanishCollator(QLocale("es_ES"));
+    const FolderRows known = rowsOf(spanishCollator, spanish);
+
+    NameCollator englishCollator(QLocale("en_US"));
+    const std::vector<std::string> shuffled = {"oso.zip", "ñu.zip", "nube.zip"};
+    EXPECT_EQ(namesOf(rowsOf(englishCollator, shuffled, known)), spanish);
+    EXPECT_EQ(namesOf(rowsOf(englishCollator, shuffled)), (std::vector<std::string> {"ñu.zip", "nube.zip", "oso.zip"}));
 }
 
 // Sets LC_ALL, LC_COLLATE and LANG for one test and puts them back afterwards.
@@ -132,9 +181,7 @@ TEST_F(LocaleEnvironmentTest, NoLanguageStillSortsByLetters)
         set("LC_COLLATE", std::nullopt);
         set("LANG", setting);
         NameCollator collator;
-        std::vector<std::string> names(expected.rbegin(), expected.rend());
-        collator.sort(names);
-        EXPECT_EQ(names, expected);
+        EXPECT_EQ(namesOf(rowsOf(collator, {expected.rbegin(), expected.rend()})), expected);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "namecollator.h"
 #include "projectcount.h"
 #include "projectlisting.h"
+#include "rownames.h"
 #include "tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 namespace quintavo {
 namespace {
 
+using test::namesOf;
 using test::TempFolder;
 
 enum class Make { File, Folder, Fifo, Socket, Link };
@@ -100,7 +102,7 @@ TEST(ProjectFolderContentsTest, RowsAndCountFollowTheKindsOfEntries)
         makeItems(folder, scenario.items);
         NameCollator collator(QLocale("en_US"));
 
-        const auto rows = listFolderRows(folder.path(), "*.zip", collator);
+        const auto rows = namesOf(listFolderRows(folder.path(), "*.zip", collator));
         if (scenario.orderMatters)
             EXPECT_EQ(rows, scenario.rows);
         else
@@ -131,27 +133,24 @@ TEST(ProjectFolderContentsTest, EntriesCarryTheirKindAfterFollowingLinks)
         {"loop.zip", EntryKind::Dangling},
     };
 
-    const auto entries = readMatchingEntries(folder.path(), "*.ZIP");
-    ASSERT_TRUE(entries.has_value());
     std::map<std::string, EntryKind> found;
-    for (const auto& entry : *entries)
-        EXPECT_TRUE(found.emplace(entry.name, entry.kind).second) << "listed twice: " << entry.name;
-    EXPECT_EQ(found, expected);
-
     std::vector<std::string> listable;
-    for (const auto& entry : *entries) {
-        if (isListable(entry))
-            listable.push_back(entry.name);
-    }
+    const bool opened = forEachMatchingEntry(folder.path(), "*.ZIP", [&](std::string_view name, EntryKind kind) {
+        EXPECT_TRUE(found.emplace(name, kind).second) << "listed twice: " << name;
+        if (isListable(name, kind))
+            listable.emplace_back(name);
+    });
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(found, expected);
     EXPECT_EQ(sortedBytes(listable), (std::vector<std::string> {"a.zip", "r.zip"}));
 }
 
 TEST(ProjectFolderContentsTest, DotAndDotDotAreNeverEntries)
 {
     TempFolder folder;
-    const auto entries = readMatchingEntries(folder.path(), "*");
-    ASSERT_TRUE(entries.has_value());
-    EXPECT_TRUE(entries->empty());
+    int entries = 0;
+    ASSERT_TRUE(forEachMatchingEntry(folder.path(), "*", [&](std::string_view, EntryKind) { ++entries; }));
+    EXPECT_EQ(entries, 0);
     EXPECT_EQ(countMatchingEntries(folder.path(), "*"), 0);
     EXPECT_EQ(countMatchingEntries(folder.path(), "?*"), 0);
 
@@ -165,9 +164,10 @@ TEST(ProjectFolderContentsTest, SeveralPatternsListEachNameOnce)
     makeItems(folder, {{"a.zip"}, {"c.ZIP"}, {"b.txt"}, {"d.doc"}});
     NameCollator collator(QLocale("en_US"));
 
-    EXPECT_EQ(listFolderRows(folder.path(), "*.zip;*.txt;*.ZIP", collator),
+    EXPECT_EQ(namesOf(listFolderRows(folder.path(), "*.zip;*.txt;*.ZIP", collator)),
               (std::vector<std::string> {"a.zip", "b.txt", "c.ZIP"}));
-    EXPECT_EQ(listFolderRows(folder.path(), "a*;*.zip", collator), (std::vector<std::string> {"a.zip", "c.ZIP"}));
+    EXPECT_EQ(namesOf(listFolderRows(folder.path(), "a*;*.zip", collator)),
+              (std::vector<std::string> {"a.zip", "c.ZIP"}));
     EXPECT_TRUE(listFolderRows(folder.path(), ";;", collator).empty());
 }
 
@@ -178,7 +178,7 @@ TEST(ProjectFolderContentsTest, AFolderThatCannotBeReadGivesNothing)
     NameCollator collator(QLocale("en_US"));
     for (const std::string& path : {folder.at("missing"), plainFile, std::string()}) {
         SCOPED_TRACE("folder \"" + path + "\"");
-        EXPECT_FALSE(readMatchingEntries(path, "*.zip").has_value());
+        EXPECT_FALSE(forEachMatchingEntry(path, "*.zip", [](std::string_view, EntryKind) {}));
         EXPECT_TRUE(listFolderRows(path, "*.zip", collator).empty());
         EXPECT_EQ(countMatchingEntries(path, "*.zip"), 0);
     }
@@ -195,7 +195,7 @@ TEST(ProjectFolderContentsTest, AFolderWithoutReadPermissionGivesNothing)
     const auto outcome = test::runInChild(
         [&] {
             NameCollator collator(QLocale("en_US"));
-            return !readMatchingEntries(locked, "*.zip").has_value()
+            return !forEachMatchingEntry(locked, "*.zip", [](std::string_view, EntryKind) {})
                 && listFolderRows(locked, "*.zip", collator).empty()
                 && countMatchingEntries(locked, "*.zip") == 0;
         },

@@ -11,6 +11,7 @@ deb=$(ls "$E2E_TMP"/package/quintavo_*.deb) || fail "no package made"
 
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no Qt dependency: $(dpkg-deb -f "$deb" Depends)"
 dpkg-deb -f "$deb" Depends | grep -q 'fonts-liberation2' || fail "no font dependency"
+dpkg-deb -f "$deb" Depends | grep -q 'libicu72' || fail "no ICU dependency"
 dpkg-deb -f "$deb" Recommends | grep -q 'jclic' || fail "jclic not recommended"
 
 root="$E2E_TMP/root"

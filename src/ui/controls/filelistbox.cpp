@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filelistbox.h"
 
+#include "filenametext.h"
 #include "installfolder.h"
 #include "projectfolder.h"
 #include "projectlisting.h"
@@ -19,8 +20,9 @@ namespace {
 
 class FileRowDelegate : public QStyledItemDelegate {
 public:
-    FileRowDelegate(const FileRowLook& look, const int& rowHeight, QListView& view)
+    FileRowDelegate(const FileListModel& model, const FileRowLook& look, const int& rowHeight, QListView& view)
         : QStyledItemDelegate(&view)
+        , m_model(model)
         , m_look(look)
         , m_rowHeight(rowHeight)
         , m_view(view)
@@ -34,7 +36,8 @@ public:
             state |= static_cast<int>(FileRowLook::State::Selected);
         if (m_view.hasFocus() && index == m_view.currentIndex())
             state |= static_cast<int>(FileRowLook::State::Focused);
-        m_look.paint(*painter, option.rect, index.data().toString(), option.fontMetrics, state);
+        decodeFileName(m_model.name(index.row()), m_shownName);
+        m_look.paint(*painter, option.rect, m_shownName, option.fontMetrics, state);
     }
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
@@ -43,9 +46,11 @@ public:
     }
 
 private:
+    const FileListModel& m_model;
     const FileRowLook& m_look;
     const int& m_rowHeight;
     QListView& m_view;
+    mutable QString m_shownName; // reused, so painting a row allocates nothing
 };
 
 } // namespace
@@ -56,7 +61,7 @@ FileListBox::FileListBox(QWidget* parent)
     , m_folder(currentFolder())
 {
     setModel(&m_model);
-    setItemDelegate(new FileRowDelegate(m_look, m_itemHeight, *this));
+    setItemDelegate(new FileRowDelegate(m_model, m_look, m_itemHeight, *this));
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -93,7 +98,7 @@ void FileListBox::readFolder()
 {
     if (!m_folder.empty())
         enterFolder(m_folder);
-    m_model.setNames(listFolderRows(m_folder, m_mask, m_collator));
+    m_model.setRows(listFolderRows(m_folder, m_mask, m_collator, m_model.rows()));
     m_stale = false;
 }
 

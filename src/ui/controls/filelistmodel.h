@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "folderrows.h"
+
 #include <QAbstractListModel>
 
-#include <string>
-#include <vector>
+#include <string_view>
 
 namespace quintavo {
 
-// The rows of a file list: names as the folder holds them, and as they are shown.
+// The rows of a file list, names as the folder holds them; they are decoded for showing
+// only when asked for.
 class FileListModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -16,15 +18,15 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     // Replaces every row at once.
-    void setNames(std::vector<std::string> names);
-    const std::string& name(int row) const { return m_names[static_cast<std::size_t>(row)]; }
+    void setRows(FolderRows rows);
+    const FolderRows& rows() const { return m_rows; }
+    std::string_view name(int row) const { return m_rows.name(static_cast<std::size_t>(row)); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    std::vector<std::string> m_names;
-    std::vector<QString> m_shown;
+    FolderRows m_rows;
 };
 
 } // namespace quintavo

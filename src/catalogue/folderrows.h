@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "bytearena.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace quintavo {
+
+class NameCollator;
+
+// The names a list shows, in collation order, each packed with the sort key it was
+// ordered by: 16 bytes a row beyond the name and its key, and no allocation for each.
+class FolderRows {
+public:
+    std::size_t size() const { return m_rows.size(); }
+    bool empty() const { return m_rows.empty(); }
+    // A row's name, its bytes as the folder holds them.
+    std::string_view name(std::size_t row) const;
+
+private:
+    friend class FolderRowsBuilder;
+
+    struct Row {
+        const char* bytes; // the name, then its sort key
+        std::uint32_t nameSize;
+        std::uint32_t keySize;
+
+        std::string_view name() const { return {bytes, nameSize}; }
+        std::string_view key() const { return {bytes + nameSize, keySize}; }
+    };
+
+    ByteArena m_bytes;
+    std::vector<Row> m_rows;
+};
+
+// Gathers names into rows. A name among `known`'s rows takes the sort key it had there,
+// so a folder read again only computes the keys of its new names; `known` must outlive
+// the builder.
+class FolderRowsBuilder {
+public:
+    FolderRowsBuilder(NameCollator& collator, const FolderRows& known);
+
+    void add(std::string_view name);
+
+    // The rows in collation order. Names the collation holds equal (two letter cases,
+    // two undecodable names) still come out in one order, by their bytes.
+    FolderRows finish() &&;
+
+private:
+    std::optional<std::string_view> knownKey(std::string_view name) const;
+
+    NameCollator& m_collator;
+    const FolderRows& m_known;
+    // An open-addressing table of `m_known`'s rows by name: each slot holds a row number
+    // plus one, or 0 when free. Flat, so a re-read of a large folder allocates once.
+    std::vector<std::uint32_t> m_knownSlots;
+    FolderRows m_rows;
+};
+
+} // namespace quintavo
