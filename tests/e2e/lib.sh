@@ -15,9 +15,20 @@ E2E_TMP=$(mktemp -d /tmp/quintavo-e2e.XXXXXX)
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
 E2E_PIDS=()
 
+# is_our_child PID: PID is still a process this shell started. Process numbers are
+# reused, so an ended one may by now belong to another test running beside this one.
+is_our_child() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    set -- ${stat##*) }
+    [ "$2" = "$$" ]
+}
+
 e2e_cleanup() {
     local pid
-    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${E2E_PIDS[@]}"; do
+        if is_our_child "$pid"; then kill "$pid" 2>/dev/null || true; fi
+    done
     [ -n "${E2E_RECORD:-}" ] && pkill -f "$E2E_TMP/" 2>/dev/null || true
     rm -rf "$E2E_TMP"
 }
@@ -25,6 +36,10 @@ trap e2e_cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$E2E_TMP/launcher.log" ]; then
+        echo "--- what the launcher printed:" >&2
+        tail -n 30 "$E2E_TMP/launcher.log" >&2
+    fi
     exit 1
 }
 
@@ -42,7 +57,9 @@ wait_until() {
 start_display() {
     local fifo="$E2E_TMP/displayfd"
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    # No reset when the last client leaves: a test that starts the launcher again at once
+    # would find the server closing its connections.
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
     E2E_PIDS+=($!)
     local number
     read -r number <"$fifo"

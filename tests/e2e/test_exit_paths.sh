@@ -9,7 +9,10 @@ source "$(dirname "$0")/lib.sh"
 groups=()
 end_groups() {
     local group
-    for group in "${groups[@]}"; do kill -- "-$group" 2>/dev/null || true; done
+    # Only groups still led by a stand-in of this test: a number may have been reused.
+    for group in "${groups[@]}"; do
+        if grep -qF "$E2E_TMP/" "/proc/$group/cmdline" 2>/dev/null; then kill -- "-$group" 2>/dev/null || true; fi
+    done
 }
 trap 'end_groups; e2e_cleanup' EXIT
 

@@ -70,7 +70,6 @@ FileListBox::FileListBox(QWidget* parent)
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     viewport()->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    m_look.icon = zipFileIcon();
     takeColours();
     connect(this, &QAbstractItemView::clicked, this, &FileListBox::userSelected);
 }
@@ -100,6 +99,9 @@ void FileListBox::readFolder()
         enterFolder(m_folder);
     m_model.setRows(listFolderRows(m_folder, m_mask, m_collator, m_model.rows()));
     m_stale = false;
+    // Looking up the file type's icon reads the icon theme: a list with no rows spares it.
+    if (m_look.icon.isNull() && rowTotal() > 0)
+        m_look.icon = zipFileIcon();
 }
 
 void FileListBox::setItemHeight(int height)
