@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 
+#include "appicon.h"
 #include "apptitle.h"
 #include "errorreport.h"
 
@@ -8,12 +9,6 @@
 #include <QPixmap>
 
 #include <exception>
-
-// The icons are compiled into this static library; the linker keeps them only when asked.
-static void initIconResources()
-{
-    Q_INIT_RESOURCE(icons);
-}
 
 namespace quintavo {
 
@@ -41,11 +36,10 @@ Application::Application(int& argc, char** argv)
     // class, and leaves the window's own caption as it is.
     setApplicationName(QString::fromUtf8(kApplicationTitle));
     setDesktopFileName(QStringLiteral("quintavo"));
-    initIconResources();
+    // Drawn rather than read from image files, which would load Qt's image plugins.
     QIcon icon;
-    // Naming the format spares start-up a scan of the image plugins.
-    for (const char* size : {"16", "32", "48"})
-        icon.addPixmap(QPixmap(QStringLiteral(":/icons/quintavo-%1.png").arg(QLatin1String(size)), "PNG"));
+    for (const int size : {16, 32, 48})
+        icon.addPixmap(QPixmap::fromImage(drawApplicationIcon(size)));
     setWindowIcon(icon);
 }
 

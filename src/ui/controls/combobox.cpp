@@ -30,7 +30,7 @@ void ComboBox::setFrameHeight(int frameHeight)
 int ComboBox::heightForFont() const
 {
     // A cell height asked for is the line height as such; a character height is measured.
-    const int line = fontHeight() > 0 ? fontHeight() : cellHeight(font());
+    const int line = fontHeight() > 0 ? fontHeight() : cellHeight(qtFont(fontSpec()));
     return line + m_frameHeight;
 }
 
@@ -41,7 +41,7 @@ void ComboBox::setBounds(const QRect& bounds)
 
 int ComboBox::itemHeight() const
 {
-    return cellHeight(font());
+    return cellHeight(qtFont(fontSpec()));
 }
 
 void ComboBox::fontHeightChanged()

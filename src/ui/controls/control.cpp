@@ -38,7 +38,12 @@ QSize Control::clientSize() const
 void Control::setFontSpec(const FontSpec& font)
 {
     m_font = font;
-    m_self.setFont(qtFont(m_font));
+    // Within a change the widget takes its font once, at the end: a combo box passes
+    // through cell heights it never shows, and each costs Qt a search among font sizes.
+    if (isChanging())
+        m_fontPending = true;
+    else
+        m_self.setFont(qtFont(m_font));
     fontHeightChanged();
 }
 
@@ -68,8 +73,13 @@ int Control::pixelsPerInch() const
 
 void Control::endChange()
 {
-    if (m_changeDepth > 0 && --m_changeDepth == 0)
-        changeEnded();
+    if (m_changeDepth == 0 || --m_changeDepth > 0)
+        return;
+    if (m_fontPending) {
+        m_fontPending = false;
+        m_self.setFont(qtFont(m_font));
+    }
+    changeEnded();
 }
 
 void Control::setControlCursor(const QCursor& cursor)

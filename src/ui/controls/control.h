@@ -62,12 +62,14 @@ public:
     virtual void setControlCursor(const QCursor& cursor);
 
     // Changes made between these calls count as one: a list that would re-read its folder
-    // for a new font and again for a new row height reads it once, at the end.
+    // for a new font and again for a new row height reads it once, at the end, and the
+    // widget takes its new font once, at the end.
     void beginChange() { ++m_changeDepth; }
     void endChange();
 
 protected:
-    // Called after the font height changed, once the widget has its new font.
+    // Called after the font height changed. Within a change the widget still has its
+    // old font, so measures are taken of qtFont(fontSpec()).
     virtual void fontHeightChanged() {}
     // Called when the outermost change has ended.
     virtual void changeEnded() {}
@@ -78,6 +80,7 @@ private:
     Align m_align = Align::None;
     FontSpec m_font;
     int m_changeDepth = 0;
+    bool m_fontPending = false; // the widget is to take m_font when the change ends
 };
 
 // The control behind a widget, when the widget is one of ours.

@@ -147,7 +147,7 @@ void FileListBox::setControlCursor(const QCursor& cursor)
 
 void FileListBox::fontHeightChanged()
 {
-    m_itemHeight = rowHeightForCell(cellHeight(font()));
+    m_itemHeight = rowHeightForCell(cellHeight(qtFont(fontSpec())));
     rebuild();
 }
 

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "curfile.h"
 
-#include <QBuffer>
 #include <QByteArray>
-#include <QImageReader>
 #include <QtEndian>
 
 #include <cerrno>
@@ -105,13 +103,23 @@ std::int64_t rowBytes(std::int64_t bits)
     return (bits + 31) / 32 * 4;
 }
 
-// Qt's decoder trusts the image's headers for the picture's size and depth and, in Qt 6.4,
-// accepts a mask cut short. So the image is checked here to be a small, complete
-// bitmap that matches its directory entry, or a PNG of a cursor's size.
+std::int64_t paletteSize(const BitmapInfoHeader& header)
+{
+    const std::int64_t bits = header.bitCount;
+    return bits > 8 ? 0 : header.coloursUsed != 0 ? header.coloursUsed : std::int64_t{1} << bits;
+}
+
+bool isPng(QByteArrayView image)
+{
+    return image.startsWith(QByteArrayView(pngSignature, pngSignatureSize));
+}
+
+// The image must be a small, complete bitmap that matches its directory entry, or a PNG
+// of a cursor's size: nothing is decoded on the strength of headers alone.
 bool isPlausibleImage(QByteArrayView image, const IconDirEntry& entry)
 {
     const std::int64_t available = image.size();
-    if (image.startsWith(QByteArrayView(pngSignature, pngSignatureSize))) {
+    if (isPng(image)) {
         if (available < std::int64_t(pngHeaderEnd))
             return false;
         return isSide(qFromBigEndian<std::uint32_t>(image.data() + pngSignatureSize + 8))
@@ -132,11 +140,76 @@ bool isPlausibleImage(QByteArrayView image, const IconDirEntry& entry)
         || header.coloursUsed > maxColours)
         return false;
 
-    const std::int64_t colours =
-        bits > 8 ? 0 : header.coloursUsed != 0 ? header.coloursUsed : std::int64_t{1} << bits;
-    const std::int64_t needed = std::int64_t(sizeof(BitmapInfoHeader)) + colours * 4
+    const std::int64_t needed = std::int64_t(sizeof(BitmapInfoHeader)) + paletteSize(header) * 4
         + (rowBytes(width * bits) + rowBytes(width)) * height;
     return needed <= available;
+}
+
+// Bit `x` of a row of one bit a pixel, the leftmost pixel in the highest bit.
+bool bitAt(const std::uint8_t* row, int x)
+{
+    return (row[x / 8] >> (7 - x % 8)) & 1;
+}
+
+// A bitmap that isPlausibleImage accepted: colour rows, then the transparency mask (a set
+// bit shows the screen), both from the bottom row up, each row padded to four bytes.
+// Pixels of 32 bits carry their own alpha, which then replaces the mask unless it is zero
+// throughout, as in older files.
+QImage decodeBitmap(QByteArrayView image)
+{
+    const BitmapInfoHeader header = readBitmapInfoHeader(image);
+    const int width = header.width;
+    const int height = header.height / 2;
+    const int bits = header.bitCount;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(image.data());
+    const std::uint8_t* palette = bytes + sizeof(BitmapInfoHeader);
+    const std::int64_t colours = paletteSize(header);
+    const std::uint8_t* colourRows = palette + colours * 4;
+    const std::int64_t colourRowBytes = rowBytes(std::int64_t(width) * bits);
+    const std::uint8_t* maskRows = colourRows + colourRowBytes * height;
+    const std::int64_t maskRowBytes = rowBytes(width);
+
+    const auto paletteColour = [&](int index) {
+        if (index >= colours)
+            return qRgb(0, 0, 0);
+        const std::uint8_t* entry = palette + index * 4;
+        return qRgb(entry[2], entry[1], entry[0]);
+    };
+    bool ownAlpha = false;
+    QImage decoded(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = colourRows + colourRowBytes * (height - 1 - y);
+        auto* out = reinterpret_cast<QRgb*>(decoded.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            switch (bits) {
+            case 1:
+                out[x] = paletteColour(bitAt(row, x));
+                break;
+            case 4:
+                out[x] = paletteColour(x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2] & 0x0f);
+                break;
+            case 8:
+                out[x] = paletteColour(row[x]);
+                break;
+            case 24:
+                out[x] = qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+                break;
+            default:
+                out[x] = qRgba(row[4 * x + 2], row[4 * x + 1], row[4 * x], row[4 * x + 3]);
+                ownAlpha = ownAlpha || row[4 * x + 3] != 0;
+                break;
+            }
+        }
+    }
+    if (ownAlpha)
+        return decoded;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* mask = maskRows + maskRowBytes * (height - 1 - y);
+        auto* out = reinterpret_cast<QRgb*>(decoded.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            out[x] = bitAt(mask, x) ? qRgba(0, 0, 0, 0) : (out[x] | 0xff000000u);
+    }
+    return decoded;
 }
 
 class FileDescriptor {
@@ -210,13 +283,9 @@ std::optional<CursorImage> decodeCursor(QByteArrayView bytes)
     if (!isPlausibleImage(bytes.sliced(entry.offset, entry.size), entry))
         return std::nullopt;
 
-    // Qt sees the file only up to the end of the first image, so it cannot borrow bytes
-    // from whatever follows when that image is shorter than its header claims.
-    QByteArray visible = bytes.first(qsizetype(entry.offset) + entry.size).toByteArray();
-    QBuffer buffer(&visible);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "cur");
-    QImage image = reader.read();
+    // Bitmaps, the usual content, are decoded here: it spares start-up Qt's image plugins.
+    const QByteArrayView stored = bytes.sliced(entry.offset, entry.size);
+    QImage image = isPng(stored) ? QImage::fromData(stored, "PNG") : decodeBitmap(stored);
     if (image.isNull())
         return std::nullopt;
 

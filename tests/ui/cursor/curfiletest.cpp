@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -62,18 +63,68 @@ QByteArray pngOfSide(int side)
     return png;
 }
 
-// A cursor whose single entry holds a PNG, as newer cursor files may.
-QByteArray cursorHoldingPng(int side)
+// A cursor file whose one entry, `side` pixels square with its hotspot at 0, 0, holds `image`.
+QByteArray oneEntryCursor(int side, const QByteArray& image)
 {
-    const QByteArray png = pngOfSide(side);
     QByteArray bytes(imageAt, '\0');
     bytes = with16(bytes, typeAt, 2);
     bytes = with16(bytes, countAt, 1);
     bytes[entryWidthAt] = char(side % 256);
     bytes[entryWidthAt + 1] = char(side % 256);
-    bytes = with32(bytes, entrySizeAt, png.size());
+    bytes = with32(bytes, entrySizeAt, image.size());
     bytes = with32(bytes, entryOffsetAt, imageAt);
-    return bytes + png;
+    return bytes + image;
+}
+
+// A cursor whose single entry holds a PNG, as newer cursor files may.
+QByteArray cursorHoldingPng(int side)
+{
+    return oneEntryCursor(side, pngOfSide(side));
+}
+
+// What the alpha bytes of 32-bit pixels hold: zero throughout (as in older files), a
+// pattern of their own, or full opacity.
+enum class Alpha { Zero, Pattern, Opaque };
+
+// A one-entry cursor holding a bitmap of `bits` a pixel whose colours, palette and mask are
+// filled with fixed patterns.
+QByteArray patternCursor(int side, int bits, Alpha alpha = Alpha::Zero)
+{
+    const int colours = bits <= 8 ? 1 << bits : 0;
+    const int colourRow = (side * bits + 31) / 32 * 4;
+    const int maskRow = (side + 31) / 32 * 4;
+    QByteArray bitmap(40 + colours * 4 + (colourRow + maskRow) * side, '\0');
+    bitmap = with32(bitmap, 0, 40);
+    bitmap = with32(bitmap, 4, side);
+    bitmap = with32(bitmap, 8, 2 * side);
+    bitmap = with16(bitmap, 12, 1);
+    bitmap = with16(bitmap, 14, bits);
+    for (int i = 0; i < colours; ++i) {
+        bitmap[40 + 4 * i] = char(i * 7);
+        bitmap[40 + 4 * i + 1] = char(255 - i);
+        bitmap[40 + 4 * i + 2] = char(i * 13);
+    }
+    const int rows = 40 + colours * 4;
+    for (int k = 0; k < colourRow * side; ++k) {
+        const char pattern = char((k * 37 + 11) & 0xff);
+        const bool alphaByte = bits == 32 && k % 4 == 3;
+        bitmap[rows + k] = !alphaByte || alpha == Alpha::Pattern ? pattern : alpha == Alpha::Zero ? '\0' : '\xff';
+    }
+    for (int k = 0; k < maskRow * side; ++k)
+        bitmap[rows + colourRow * side + k] = char((k * 53 + 5) & 0xff);
+    return oneEntryCursor(side, bitmap);
+}
+
+// Whether the mask of a cursor that patternCursor made shows the screen at x, y.
+bool maskShowsScreenAt(const QByteArray& cursor, int x, int y)
+{
+    const int side = qFromLittleEndian<std::int32_t>(cursor.constData() + bitmapWidthAt);
+    const int bits = qFromLittleEndian<std::uint16_t>(cursor.constData() + bitCountAt);
+    const int colours = bits <= 8 ? 1 << bits : 0;
+    const int colourRow = (side * bits + 31) / 32 * 4;
+    const int maskRow = (side + 31) / 32 * 4;
+    const int row = imageAt + 40 + colours * 4 + colourRow * side + maskRow * (side - 1 - y);
+    return (static_cast<unsigned char>(cursor[row + x / 8]) >> (7 - x % 8)) & 1;
 }
 
 QByteArray cutShort(const QByteArray& bytes, int dropped, bool entryAgrees)
@@ -104,6 +155,58 @@ private slots:
         // The tip is inked and the far corner shows the screen through.
         QCOMPARE(qAlpha(cursor->image.pixel(arrowHotspot)), 255);
         QCOMPARE(qAlpha(cursor->image.pixel(31, 0)), 0);
+    }
+
+    // Qt's own cursor reader is the reference for the colours. Its masks differ from the
+    // cursor's author's intent in two cases, where the mask is applied to its result: it
+    // ignores the mask of 24-bit bitmaps, and makes 32-bit ones whose alpha bytes are all
+    // zero invisible, where their mask should apply.
+    void decodesBitmapsAsTheyAreMeant_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("reference");
+        QTest::addColumn<bool>("applyMask");
+
+        QTest::newRow("shipped arrow") << arrowBytes() << arrowBytes() << false;
+        for (const int side : {32, 13}) {
+            const QByteArray ofSide = ", side " + QByteArray::number(side);
+            for (const int bits : {1, 4, 8}) {
+                const QByteArray cursor = patternCursor(side, bits);
+                QTest::newRow((QByteArray::number(bits) + " bits" + ofSide).constData()) << cursor << cursor << false;
+            }
+            const QByteArray trueColour = patternCursor(side, 24);
+            QTest::newRow(("24 bits" + ofSide).constData()) << trueColour << trueColour << true;
+            QTest::newRow(("32 bits, alpha all zero" + ofSide).constData())
+                << patternCursor(side, 32, Alpha::Zero) << patternCursor(side, 32, Alpha::Opaque) << true;
+            const QByteArray withAlpha = patternCursor(side, 32, Alpha::Pattern);
+            QTest::newRow(("32 bits with alpha" + ofSide).constData()) << withAlpha << withAlpha << false;
+        }
+        const QByteArray largest = patternCursor(256, 8);
+        QTest::newRow("side 256") << largest << largest << false;
+    }
+
+    void decodesBitmapsAsTheyAreMeant()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, reference);
+        QFETCH(bool, applyMask);
+        QBuffer buffer(&reference);
+        buffer.open(QIODevice::ReadOnly);
+        QImage expected = QImageReader(&buffer, "cur").read().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!expected.isNull());
+        if (applyMask) {
+            for (int y = 0; y < expected.height(); ++y) {
+                for (int x = 0; x < expected.width(); ++x) {
+                    if (maskShowsScreenAt(bytes, x, y))
+                        expected.setPixel(x, y, qRgba(0, 0, 0, 0));
+                }
+            }
+        }
+        const auto cursor = decodeCursor(bytes);
+        QVERIFY(cursor);
+        // Premultiplied, a pixel that shows the screen is 0 whatever colour it hides.
+        QCOMPARE(cursor->image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 
     void takesTheHotspotFromTheEntry_data()
