@@ -4,9 +4,12 @@
 #include "folderrows.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quintavo::test {
+
+// The names of `rows`, in their order.
 
 inline std::vector<std::string> namesOf(const FolderRows& rows)
 {
@@ -16,6 +19,7 @@ inline std::vector<std::string> namesOf(const FolderRows& rows)
     return names;
 }
 
+// `names` made into rows by `collator`, with the keys of `known` kept.
 inline FolderRows rowsOf(NameCollator& collator, const std::vector<std::string>& names, const FolderRows& known = {})
 {
     FolderRowsBuilder builder(collator, known);

@@ -4,11 +4,14 @@
 // against the promises their callers rely on.
 #include "clickrule.h"
 #include "installertable.h"
+#include "namecollator.h"
 #include "projectcommand.h"
+#include "rownames.h"
 #include "wildcardmask.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +20,8 @@
 #include <vector>
 
 using namespace quintavo;
+using test::namesOf;
+using test::rowsOf;
 
 namespace {
 
@@ -157,6 +162,26 @@ void checkInstallers(const std::string& baseFolder, const std::string& choice)
     check(started == expected);
 }
 
+// The rows' order depends on the names alone: not on the order they are read in, nor on
+// which of them had their sort keys kept from an earlier read.
+void checkRowOrder(const std::vector<std::string>& names)
+{
+    static NameCollator collator(QLocale(QStringLiteral("es_ES")));
+    const FolderRows fresh = rowsOf(collator, names, {});
+    const std::vector<std::string> order = namesOf(fresh);
+    std::vector<std::string> sortedInput = names;
+    std::vector<std::string> sortedOutput = order;
+    std::sort(sortedInput.begin(), sortedInput.end());
+    std::sort(sortedOutput.begin(), sortedOutput.end());
+    check(sortedInput == sortedOutput);
+
+    const std::vector<std::string> reversed(names.rbegin(), names.rend());
+    check(namesOf(rowsOf(collator, reversed, {})) == order);
+    check(namesOf(rowsOf(collator, reversed, fresh)) == order);
+    const FolderRows some = rowsOf(collator, {names.begin(), names.begin() + names.size() / 2}, {});
+    check(namesOf(rowsOf(collator, names, some)) == order);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -170,5 +195,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkClickRule(first, second);
     checkCommand(first, second);
     checkInstallers(first, second);
+    checkRowOrder({first, second, third, first + second, second + third});
     return 0;
 }
