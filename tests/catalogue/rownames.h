@@ -10,7 +10,6 @@
 namespace quintavo::test {
 
 // The names of `rows`, in their order.
-
 inline std::vector<std::string> namesOf(const FolderRows& rows)
 {
     std::vector<std::string> names;
