@@ -39,31 +39,54 @@ FolderRowsBuilder::FolderRowsBuilder(NameCollator& collator, const FolderRows& k
     }
 }
 
-std::optional<std::string_view> FolderRowsBuilder::knownKey(std::string_view name) const
+std::uint32_t FolderRowsBuilder::knownRow(std::string_view name) const
 {
     if (m_knownSlots.empty())
-        return std::nullopt;
+        return kNotKnown;
     for (std::size_t slot = slotOf(name, m_knownSlots.size()); m_knownSlots[slot] != 0;
          slot = (slot + 1) & (m_knownSlots.size() - 1)) {
-        const FolderRows::Row& row = m_known.m_rows[m_knownSlots[slot] - 1];
-        if (row.name() == name)
-            return row.key();
+        const std::uint32_t row = m_knownSlots[slot] - 1;
+        if (m_known.m_rows[row].name() == name)
+            return row;
     }
-    return std::nullopt;
+    return kNotKnown;
 }
 
 void FolderRowsBuilder::add(std::string_view name)
 {
-    const auto known = knownKey(name);
-    const std::string_view key = known ? *known : m_collator.sortKey(name);
+    const std::uint32_t known = knownRow(name);
+    m_allKnown = m_allKnown && known != kNotKnown;
+    if (m_allKnown)
+        m_knownRows.push_back(known);
+    const std::string_view key = known != kNotKnown ? m_known.m_rows[known].key() : m_collator.sortKey(name);
     char* bytes = m_rows.m_bytes.allocate(name.size() + key.size());
     std::copy(key.begin(), key.end(), std::copy(name.begin(), name.end(), bytes));
     m_rows.m_rows.push_back(
         {bytes, static_cast<std::uint32_t>(name.size()), static_cast<std::uint32_t>(key.size())});
 }
 
+bool FolderRowsBuilder::placeInKnownOrder()
+{
+    auto& rows = m_rows.m_rows;
+    if (m_known.empty() || !m_allKnown || rows.size() != m_known.size())
+        return false;
+    std::vector<FolderRows::Row> placed(rows.size());
+    std::vector<bool> taken(rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        // A name read twice leaves a known row empty: the order is then sorted anew.
+        if (taken[m_knownRows[row]])
+            return false;
+        taken[m_knownRows[row]] = true;
+        placed[m_knownRows[row]] = rows[row];
+    }
+    rows = std::move(placed);
+    return true;
+}
+
 FolderRows FolderRowsBuilder::finish() &&
 {
+    if (placeInKnownOrder())
+        return std::move(m_rows);
     std::sort(m_rows.m_rows.begin(), m_rows.m_rows.end(), [](const FolderRows::Row& left, const FolderRows::Row& right) {
         const int order = left.key().compare(right.key());
         return order != 0 ? order < 0 : left.name() < right.name();

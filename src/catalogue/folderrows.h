@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -48,17 +47,27 @@ public:
     void add(std::string_view name);
 
     // The rows in collation order. Names the collation holds equal (two letter cases,
-    // two undecodable names) still come out in one order, by their bytes.
+    // two undecodable names) still come out in one order, by their bytes. A folder read
+    // again with the same names takes the known order as it is, with no sort.
     FolderRows finish() &&;
 
 private:
-    std::optional<std::string_view> knownKey(std::string_view name) const;
+    static constexpr std::uint32_t kNotKnown = UINT32_MAX;
+
+    // The row of `m_known` holding `name`, or kNotKnown.
+    std::uint32_t knownRow(std::string_view name) const;
+    // The rows placed in the known order when they are exactly the known names.
+    bool placeInKnownOrder();
 
     NameCollator& m_collator;
     const FolderRows& m_known;
     // An open-addressing table of `m_known`'s rows by name: each slot holds a row number
     // plus one, or 0 when free. Flat, so a re-read of a large folder allocates once.
     std::vector<std::uint32_t> m_knownSlots;
+    // For each row added, its row in `m_known`, or kNotKnown; kept while the names read
+    // all come from `m_known`.
+    std::vector<std::uint32_t> m_knownRows;
+    bool m_allKnown = true;
     FolderRows m_rows;
 };
 

@@ -98,8 +98,12 @@ TEST(NameCollatorTest, KeptKeysServeLaterSortsWithNewNames)
     const FolderRows grown = rowsOf(reused, grownNames, first);
     EXPECT_EQ(namesOf(grown), expected);
 
-    EXPECT_EQ(namesOf(rowsOf(reused, {"zeta.zip", "c.zip", "a.zip"}, grown)),
-              (std::vector<std::string> {"a.zip", "c.zip", "zeta.zip"}));
+    const FolderRows shrunk = rowsOf(reused, {"zeta.zip", "c.zip", "a.zip"}, grown);
+    EXPECT_EQ(namesOf(shrunk), (std::vector<std::string> {"a.zip", "c.zip", "zeta.zip"}));
+
+    // As many names as known, all of them known, but one twice and one missing.
+    EXPECT_EQ(namesOf(rowsOf(reused, {"c.zip", "zeta.zip", "c.zip"}, shrunk)),
+              (std::vector<std::string> {"c.zip", "c.zip", "zeta.zip"}));
 }
 
 // A name read again is not keyed again: rows made by a Spanish collator keep their
