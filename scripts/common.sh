@@ -39,7 +39,9 @@ configure_and_build() {
     cmake --build "$dir" --parallel "$(nproc)"
 }
 
-# Starts Xvfb on a free display: sets XVFB_PID and DISPLAY. The caller stops it.
+# Starts Xvfb on a free display: sets XVFB_PID and DISPLAY. The caller stops it. The
+# server does not reset when its last client leaves, so a program started again at once
+# never finds it closing connections.
 # start_xvfb SCREEN_GEOMETRY
 start_xvfb() {
     local fifo

@@ -9,6 +9,7 @@ set -euo pipefail
 
 : "${QUINTAVO_EXE:?the built executable}"
 : "${QUINTAVO_SOURCE:?the repository}"
+source "$QUINTAVO_SOURCE/scripts/common.sh"
 
 E2E_TMP=$(mktemp -d /tmp/quintavo-e2e.XXXXXX)
 # No session bus: Qt then does not try to start one for every private display.
@@ -55,15 +56,8 @@ wait_until() {
 
 # start_display [GEOMETRY]: a private Xvfb; sets DISPLAY.
 start_display() {
-    local fifo="$E2E_TMP/displayfd"
-    mkfifo "$fifo"
-    # No reset when the last client leaves: a test that starts the launcher again at once
-    # would find the server closing its connections.
-    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
-    E2E_PIDS+=($!)
-    local number
-    read -r number <"$fifo"
-    export DISPLAY=":$number"
+    start_xvfb "${1:-1280x1024x24}"
+    E2E_PIDS+=("$XVFB_PID")
     unset WAYLAND_DISPLAY
 }
 
