@@ -8,7 +8,6 @@
 #include "controls/panel.h"
 #include "cursor/curfile.h"
 #include "cursor/cursortable.h"
-#include "qtfont.h"
 #include "designscale.h"
 #include "programstarter.h"
 #include "resizer/resizerpanel.h"
@@ -140,7 +139,7 @@ void TForm1::loadDesign()
     Installa->setObjectName(QStringLiteral("Installa"));
     Installa->setFontSpec(courierNew(-13, false));
     // The box is 24 pixels high with its 13-pixel font: the rest is its frame.
-    Installa->setFrameHeight(24 - cellHeight(Installa->font()));
+    Installa->setFrameHeight(24 - Installa->fontCellHeight());
     Installa->setGeometry(344, 8, 217, 24);
     for (const InstallerRow& row : kInstallers)
         Installa->addItem(QString::fromUtf8(row.choice.data(), static_cast<qsizetype>(row.choice.size())));

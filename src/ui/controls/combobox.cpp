@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "combobox.h"
 
-#include "qtfont.h"
-
 #include <QCompleter>
 #include <QLineEdit>
 
@@ -30,7 +28,7 @@ void ComboBox::setFrameHeight(int frameHeight)
 int ComboBox::heightForFont() const
 {
     // A cell height asked for is the line height as such; a character height is measured.
-    const int line = fontHeight() > 0 ? fontHeight() : cellHeight(qtFont(fontSpec()));
+    const int line = fontHeight() > 0 ? fontHeight() : fontCellHeight();
     return line + m_frameHeight;
 }
 
@@ -41,7 +39,7 @@ void ComboBox::setBounds(const QRect& bounds)
 
 int ComboBox::itemHeight() const
 {
-    return cellHeight(qtFont(fontSpec()));
+    return fontCellHeight();
 }
 
 void ComboBox::fontHeightChanged()

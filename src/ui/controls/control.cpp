@@ -61,6 +61,11 @@ int Control::fontPoints() const
     return pointsFromPixelHeight(m_font.height, pixelsPerInch());
 }
 
+int Control::fontCellHeight() const
+{
+    return cellHeight(qtFont(m_font));
+}
+
 void Control::setFontPoints(int points)
 {
     setFontHeight(pixelHeightFromPoints(points, pixelsPerInch()));

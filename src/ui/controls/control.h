@@ -48,6 +48,9 @@ public:
     int fontHeight() const { return m_font.height; }
     void setFontHeight(int height);
     int fontPoints() const;
+    // The cell height of the font the spec stands for: within a change, too, before the
+    // widget has taken that font.
+    int fontCellHeight() const;
     void setFontPoints(int points);
     int pixelsPerInch() const;
 
@@ -69,7 +72,7 @@ public:
 
 protected:
     // Called after the font height changed. Within a change the widget still has its
-    // old font, so measures are taken of qtFont(fontSpec()).
+    // old font, so measures are taken with fontCellHeight().
     virtual void fontHeightChanged() {}
     // Called when the outermost change has ended.
     virtual void changeEnded() {}

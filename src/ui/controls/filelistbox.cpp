@@ -5,7 +5,6 @@
 #include "installfolder.h"
 #include "projectfolder.h"
 #include "projectlisting.h"
-#include "qtfont.h"
 #include "zipicon.h"
 
 #include <QKeyEvent>
@@ -147,7 +146,7 @@ void FileListBox::setControlCursor(const QCursor& cursor)
 
 void FileListBox::fontHeightChanged()
 {
-    m_itemHeight = rowHeightForCell(cellHeight(qtFont(fontSpec())));
+    m_itemHeight = rowHeightForCell(fontCellHeight());
     rebuild();
 }
 

@@ -4,10 +4,10 @@
 #include "docking.h"
 
 #include <QFontMetrics>
-
-#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace quintavo {
 
