@@ -100,12 +100,18 @@ start_count() {
     grep -c '^--$' "$E2E_STARTS" || true
 }
 
+# launch_in WORKDIR COMMAND...: runs the launcher's COMMAND in the background from
+# WORKDIR, its output kept in the launcher's log; sets LAUNCHER_PID.
+launch_in() {
+    (cd "$1" && shift && exec "$@" >>"$E2E_TMP/launcher.log" 2>&1) &
+    LAUNCHER_PID=$!
+    E2E_PIDS+=("$LAUNCHER_PID")
+}
+
 # start_launcher DIR [WORKDIR]: runs DIR/quintavo from WORKDIR (default: the temp folder);
 # sets LAUNCHER_PID.
 start_launcher() {
-    (cd "${2:-$E2E_TMP}" && exec "$1/quintavo" >>"$E2E_TMP/launcher.log" 2>&1) &
-    LAUNCHER_PID=$!
-    E2E_PIDS+=("$LAUNCHER_PID")
+    launch_in "${2:-$E2E_TMP}" "$1/quintavo"
 }
 
 # find_window TITLE_REGEX [SECONDS]: prints the id of the first visible window whose title
@@ -135,11 +141,6 @@ wait_exit() {
 # click_at WINDOW X Y: a left click at window-relative X, Y.
 click_at() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
-}
-
-# pixel WINDOW X Y: the colour at window-relative X, Y as "R,G,B".
-pixel() {
-    import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n 1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
 }
 
 # zombies_of PID: how many zombie children PID has.
@@ -210,16 +211,10 @@ expect_start_count() {
 $(cat "$E2E_STARTS")"
 }
 
-# snapshot WINDOW NAME: a screenshot of WINDOW kept as $E2E_TMP/NAME.png, for pixel_in
-# and the expect_* checks below.
+# snapshot WINDOW NAME: a screenshot of WINDOW kept as $E2E_TMP/NAME.png, for the
+# expect_* checks below.
 snapshot() {
     import -window "$1" "$E2E_TMP/$2.png"
-}
-
-# pixel_in NAME X Y: the colour at X, Y of snapshot NAME as "R,G,B".
-pixel_in() {
-    convert "$E2E_TMP/$1.png" -crop "1x1+$2+$3" +repage -depth 8 txt:- | tail -n 1 |
-        sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
 }
 
 # expect_points NAME: reads checks of snapshot NAME from the input, one a line, and fails
@@ -266,20 +261,6 @@ expect_points() {
             }'
 }
 
-# expect_colour NAME COLOUR X,Y...: each point of snapshot NAME has COLOUR.
-expect_colour() {
-    local name=$1 colour=$2 point
-    shift 2
-    for point in "$@"; do echo "is ${point%,*} ${point#*,} $colour"; done | expect_points "$name"
-}
-
-# expect_not_colour NAME COLOUR X,Y...: no point of snapshot NAME has COLOUR.
-expect_not_colour() {
-    local name=$1 colour=$2 point
-    shift 2
-    for point in "$@"; do echo "isnt ${point%,*} ${point#*,} $colour"; done | expect_points "$name"
-}
-
 # fill_checks X Y WIDTH HEIGHT COLOUR FRAME [LABEL]: checks for expect_points that the
 # rectangle is filled with COLOUR inside a frame FRAME pixels wide: the four corners of the
 # fill have the colour, and the frame's innermost ring, where it crosses the middle of
@@ -307,20 +288,6 @@ bevel_checks() {
         echo "brighter $bottom $top $label lowered"
         echo "brighter $right $left $label lowered"
     fi
-}
-
-# expect_fill NAME X Y WIDTH HEIGHT COLOUR FRAME: fill_checks on snapshot NAME.
-expect_fill() {
-    local name=$1
-    shift
-    fill_checks "$@" | expect_points "$name"
-}
-
-# expect_bevel NAME X Y WIDTH HEIGHT raised|lowered: bevel_checks on snapshot NAME.
-expect_bevel() {
-    local name=$1
-    shift
-    bevel_checks "$@" | expect_points "$name"
 }
 
 # Awk functions for the rescaling arithmetic: roundEven rounds to the nearest integer,
@@ -485,9 +452,7 @@ descriptor_count() {
 start_launcher_under_permissions() {
     local prefix=()
     [ "$(id -u)" -ne 0 ] || prefix=(setpriv --bounding-set=-dac_override,-dac_read_search --)
-    (cd "$E2E_TMP" && exec "${prefix[@]}" "$1/quintavo" >>"$E2E_TMP/launcher.log" 2>&1) &
-    LAUNCHER_PID=$!
-    E2E_PIDS+=("$LAUNCHER_PID")
+    launch_in "$E2E_TMP" "${prefix[@]}" "$1/quintavo"
 }
 
 # stand_in_installers DIR: recording stand-ins for the three installers in DIR/install.
@@ -505,4 +470,16 @@ expect_next_start() {
     E2E_EXPECTED_STARTS=$((E2E_EXPECTED_STARTS + 1))
     wait_starts "$E2E_EXPECTED_STARTS" || fail "start $E2E_EXPECTED_STARTS ($1) did not come"
     expect_start "$E2E_EXPECTED_STARTS" "$@"
+}
+
+# expect_java_start INSTALL NAME: the next start is the stand-in java opening project NAME
+# of the install folder INSTALL, in its project folder.
+expect_java_start() {
+    expect_next_start "$E2E_TMP/bin/java" "$1/jclic" -jar "$1/jar/jclic.jar" "$1/jclic/$2"
+}
+
+# expect_installer_start INSTALL PROGRAM: the next start is the installer PROGRAM of the
+# install folder INSTALL, with no argument, in its project folder.
+expect_installer_start() {
+    expect_next_start "$1/install/$2" "$1/jclic"
 }

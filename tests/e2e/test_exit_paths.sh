@@ -38,11 +38,6 @@ only_child() {
     [ "$(children)" = "$1" ] && [ "$(zombies_of "$LAUNCHER_PID")" = 0 ]
 }
 
-# descriptors PID: how many descriptors PID holds.
-descriptors() {
-    ls "/proc/$1/fd" | wc -l
-}
-
 # start_long_child: a click on the first project, at ROW_X, ROW_Y, starts java; sets CHILD
 # to its process, which leads a session of its own.
 start_long_child() {
@@ -70,7 +65,7 @@ ROW_X=100
 ROW_Y=76
 start_long_child
 first=$CHILD
-held=$(descriptors "$LAUNCHER_PID")
+held=$(descriptor_count "$LAUNCHER_PID")
 # Moves of the selection, as quick clicks on one row would run into double clicks.
 focus_window "$window"
 for ((i = 0; i < 10; i++)); do press Down Up; done
@@ -82,8 +77,8 @@ for child in $(children); do
     kill -- "-$child"
 done
 wait_until 10 only_child "$first" || fail "ended programs were not collected: $(ps --ppid "$LAUNCHER_PID" -o pid=,stat=)"
-[ "$(descriptors "$LAUNCHER_PID")" = "$held" ] ||
-    fail "the launcher held $held descriptors, and $(descriptors "$LAUNCHER_PID") after 20 programs ended"
+[ "$(descriptor_count "$LAUNCHER_PID")" = "$held" ] ||
+    fail "the launcher held $held descriptors, and $(descriptor_count "$LAUNCHER_PID") after 20 programs ended"
 
 click_at "$window" 100 16
 wait_exit "$LAUNCHER_PID" 10 || fail "the exit panel did not end the launcher"

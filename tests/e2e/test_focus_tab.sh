@@ -19,48 +19,41 @@ start_launcher "$install"
 window=$(main_window) || fail "no window"
 focus_window "$window"
 
-expect_java() {
-    expect_next_start "$E2E_TMP/bin/java" "$install/jclic" -jar "$install/jar/jclic.jar" "$install/jclic/$1"
-}
-expect_installer() {
-    expect_next_start "$install/install/$1" "$install/jclic"
-}
-
 # Forward with Tab. The choice's Down picks "Java para Win 98".
 press Down
-expect_java p1.zip
+expect_java_start "$install" p1.zip
 press Tab space Return Tab space
-expect_installer java_xp.exe
+expect_installer_start "$install" java_xp.exe
 press Tab Down Tab Down
-expect_java p2.zip
+expect_java_start "$install" p2.zip
 
 # Back with Shift+Tab. The choice's Down picks "JClic Author".
 press shift+Tab Down shift+Tab Return
-expect_installer jclicauthor.exe
+expect_installer_start "$install" jclicauthor.exe
 press shift+Tab space Return shift+Tab Down
-expect_java p3.zip
+expect_java_start "$install" p3.zip
 
 # Arrows on the buttons. The choice's Up picks "Java para Win 98", then "Java para Win
 # XP/Vista".
 press Tab Right Return
-expect_installer jclicauthor.exe
+expect_installer_start "$install" jclicauthor.exe
 press Right Up shift+Tab Return
-expect_installer jre-1_5_0_20-windows-i586-p-s.exe
+expect_installer_start "$install" jre-1_5_0_20-windows-i586-p-s.exe
 # Left from the install button reaches the hint button (Enter does nothing there), Left
 # again wraps round to the choice.
 press Left Return Left Up shift+Tab space
-expect_installer java_xp.exe
+expect_installer_start "$install" java_xp.exe
 # Up goes back like Left and Down forward like Right; the third Down picks "Java para
 # Win 98".
 press Up Down Down Down shift+Tab Return
-expect_installer jre-1_5_0_20-windows-i586-p-s.exe
+expect_installer_start "$install" jre-1_5_0_20-windows-i586-p-s.exe
 # Up wraps round like Left; Down picks "JClic Author".
 press Up Up Down shift+Tab Return
-expect_installer jclicauthor.exe
+expect_installer_start "$install" jclicauthor.exe
 # Right from the install button goes to the choice, whose own arrow keys then move its
 # text cursor; Tab from there reaches the list.
 press Right Right Tab Down
-expect_java p4.zip
+expect_java_start "$install" p4.zip
 
 wait_settled || fail "a started program was not collected"
 expect_start_count "$E2E_EXPECTED_STARTS"

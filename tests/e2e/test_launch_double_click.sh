@@ -21,9 +21,7 @@ xdotool mousemove --window "$window" 100 $((67 + 9)) click --repeat 2 --delay 10
 wait_starts 4 || fail "a double click on a.zip started java $(($(start_count) - 2)) times"
 wait_settled || fail "a started program was not collected"
 expect_start_count 4
-for n in 1 2 3 4; do
-    name=b.zip
-    [ "$n" -le 2 ] || name=a.zip
-    expect_start "$n" "$E2E_TMP/bin/java" "$install/jclic" -jar "$install/jar/jclic.jar" "$install/jclic/$name"
+for name in b.zip b.zip a.zip a.zip; do
+    expect_java_start "$install" "$name"
 done
 echo "ok"

@@ -30,7 +30,7 @@ popup_open() {
 expect_installer() {
     local i
     for ((i = 0; i < ${2:-1}; i++)); do
-        expect_next_start "$install/install/$1" "$install/jclic"
+        expect_installer_start "$install" "$1"
     done
 }
 

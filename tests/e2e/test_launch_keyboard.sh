@@ -17,20 +17,15 @@ start_launcher "$install"
 window=$(main_window) || fail "no window"
 focus_window "$window"
 
-# expect_java NAME: one more start, java on project NAME.
-expect_java() {
-    expect_next_start "$E2E_TMP/bin/java" "$install/jclic" -jar "$install/jar/jclic.jar" "$install/jclic/$1"
-}
-
 # The first key reaches the list: it has the focus from the start.
-press Down && expect_java A.ZIP
-press Down && expect_java b.zip
-press Down && expect_java c.Zip
-press Up && expect_java b.zip
-press End && expect_java c.Zip
-press Home && expect_java A.ZIP
+press Down && expect_java_start "$install" A.ZIP
+press Down && expect_java_start "$install" b.zip
+press Down && expect_java_start "$install" c.Zip
+press Up && expect_java_start "$install" b.zip
+press End && expect_java_start "$install" c.Zip
+press Home && expect_java_start "$install" A.ZIP
 # A click on the row that is already selected.
-click_at "$window" 100 $((67 + 9)) && expect_java A.ZIP
+click_at "$window" 100 $((67 + 9)) && expect_java_start "$install" A.ZIP
 wait_settled || fail "a started program was not collected"
 expect_start_count "$E2E_EXPECTED_STARTS"
 echo "ok"
