@@ -3,7 +3,7 @@
 // layout is captured once and applied at other content sizes, with the panel's docking
 // (two bars at the top, one at the bottom, the list filling the rest, inside a 1-pixel
 // frame) done here by hand.
-#include "resizer/resizemath.h"
+#include "resizemath.h"
 #include "resizeprinters.h"
 
 #include <gtest/gtest.h>

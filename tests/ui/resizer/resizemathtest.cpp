@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "resizer/resizemath.h"
+#include "resizemath.h"
 #include "resizeprinters.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "resizemath.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace quintavo::design {
+
+// The window as it is drawn at 96 pixels per inch, 579 x 454: every control's bounds,
+// colour, font, bevels, docking and text, written once. Each front end builds its window
+// from this table, and tests compare what they see with it.
+
+struct Colour {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    friend bool operator==(const Colour&, const Colour&) = default;
+};
+
+inline constexpr Colour kPeach{240, 202, 166};
+inline constexpr Colour kPaleGreen{192, 220, 192};
+
+enum class Bevel { None, Raised, Lowered };
+enum class Dock { None, Top, Bottom, Client };
+enum class ButtonFrame { Raised, Flat };
+
+// A font as the layout stores it: a signed pixel height (negative: the character height;
+// positive: the cell height) and a weight.
+struct Font {
+    std::string_view family = "Courier New";
+    int height = -12;
+    bool bold = false;
+};
+
+struct ControlDesign {
+    std::string_view name;
+    resize::Bounds bounds; // within its parent's client area
+    Colour colour;
+    Font font;
+    Bevel outerBevel = Bevel::None;
+    Bevel innerBevel = Bevel::None;
+    Dock dock = Dock::None;
+    std::string_view text; // caption, button text or the choice's first text
+};
+
+struct WindowDesign {
+    // The window's place on the screen and its client size before it is maximised.
+    int left = 221;
+    int top = 99;
+    resize::Size clientSize{579, 454};
+
+    ControlDesign files;       // the content panel, the resizer's container
+    ControlDesign caricaSwf;   // the project list
+    ControlDesign vaiIndietro; // the banner with the count
+    ControlDesign esci;        // the exit panel
+    ControlDesign panel1;      // the bottom bar
+    ControlDesign rzButton1;   // the hint button
+    ControlDesign rzButton2;   // the install button
+    ControlDesign installa;    // the install choice
+
+    int listItemHeight = 18;
+    ButtonFrame hintButtonFrame = ButtonFrame::Raised;
+    ButtonFrame installButtonFrame = ButtonFrame::Flat;
+};
+
+inline constexpr Font kListFont{"Courier New", -12, false};
+inline constexpr Font kBarFont{"Courier New", -21, true};
+
+inline constexpr WindowDesign kWindow{
+    .files = {"Files", {0, 0, 579, 454}, kPeach, kListFont, Bevel::Raised, Bevel::None, Dock::None, ""},
+    .caricaSwf = {"CaricaSwf", {1, 65, 577, 335}, kPeach, kListFont, Bevel::None, Bevel::None, Dock::Client, ""},
+    .vaiIndietro = {"VaiIndietro", {1, 33, 577, 32}, kPeach, kBarFont, Bevel::None, Bevel::Lowered, Dock::Top,
+                    "50 PROYECTOS"},
+    .esci = {"Esci", {1, 1, 577, 32}, kPaleGreen, kBarFont, Bevel::None, Bevel::Raised, Dock::Top, "SALIR"},
+    .panel1 = {"Panel1", {1, 400, 577, 53}, kPeach, kBarFont, Bevel::None, Bevel::Lowered, Dock::Bottom, ""},
+    .rzButton1 = {"RzButton1", {8, 8, 177, 33}, kPeach, kListFont, Bevel::None, Bevel::None, Dock::None,
+                  "INSTALAR JAVA SI LOS PROYECTOS NO EMPIEZAN"},
+    .rzButton2 = {"RzButton2", {232, 8, 97, 33}, kPaleGreen, {"Courier New", -16, true}, Bevel::None, Bevel::None,
+                  Dock::None, "INSTALAR"},
+    .installa = {"Installa", {344, 8, 217, 24}, kPeach, {"Courier New", -13, false}, Bevel::None, Bevel::None,
+                 Dock::None, "Java para Win XP/Vista"},
+};
+
+// The order docking stacks the docked controls in, and the order the bars were created.
+inline constexpr std::array<const ControlDesign*, 4> kDockOrder{&kWindow.esci, &kWindow.vaiIndietro, &kWindow.panel1,
+                                                                &kWindow.caricaSwf};
+
+} // namespace quintavo::design
