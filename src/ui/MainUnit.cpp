@@ -6,6 +6,7 @@
 #include "controls/combobox.h"
 #include "controls/filelistbox.h"
 #include "controls/panel.h"
+#include "controls/panelaccessible.h"
 #include "cursor/curfile.h"
 #include "cursor/cursortable.h"
 #include "designscale.h"
@@ -19,6 +20,7 @@
 #include "projectcount.h"
 
 #include <QEvent>
+#include <QLineEdit>
 #include <QPixmap>
 
 namespace quintavo {
@@ -144,6 +146,15 @@ void TForm1::loadDesign()
     for (const InstallerRow& row : kInstallers)
         Installa->addItem(QString::fromUtf8(row.choice.data(), static_cast<qsizetype>(row.choice.size())));
     Installa->setCurrentText(QStringLiteral("Java para Win XP/Vista"));
+
+    // What screen readers announce: the buttons say their texts and the panels their
+    // captions; the exit panel is pressed like the button it looks like.
+    CaricaSwf->setAccessibleName(QStringLiteral("Proyectos"));
+    setAccessibleRole(*VaiIndietro, QAccessible::StaticText);
+    setAccessibleRole(*Esci, QAccessible::Button);
+    // Qt on Linux names a combo box by its text; its edit field carries the name.
+    Installa->setAccessibleName(QStringLiteral("Instalador"));
+    Installa->lineEdit()->setAccessibleName(Installa->accessibleName());
 
     // Docking comes last, so the bars stack in the order of their designed tops.
     Esci->setAlign(Align::Top);
