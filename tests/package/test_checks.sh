@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What Debian's and freedesktop's own tools say of the package: lintian with no error and
-# no warning, the AppStream metadata valid in strict mode, the desktop entry valid, and
+# no warning, the AppStream metadata and its link to the desktop entry valid in strict mode, the desktop entry valid, and
 # both manual pages rendered without a complaint.
 source "$(dirname "$0")/lib.sh"
 
@@ -22,8 +22,8 @@ $unexpected"
 
 root="$E2E_TMP/root"
 dpkg-deb -x "$QUINTAVO_DEB" "$root"
-appstreamcli validate --strict --no-net "$root/usr/share/metainfo/es.quintavo.quintavo.metainfo.xml" ||
-    fail "the AppStream metadata is not valid"
+# The tree as installed, so the entry's launchable must name the desktop entry shipped.
+appstreamcli validate-tree --strict --no-net "$root" || fail "the AppStream metadata is not valid"
 desktop-file-validate "$root/usr/share/applications/quintavo.desktop" || fail "the desktop entry is not valid"
 for page in man/man1 man/es/man1; do
     text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/$page/quintavo.1.gz" 2>"$E2E_TMP/man.err") ||
