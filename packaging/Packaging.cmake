@@ -9,9 +9,11 @@
 #   <prefix>/jar/jclic.jar   a symbolic link to the system's JClic
 # Component "launcher" is that folder alone, so `cmake --install BUILD --prefix DIR
 # --component launcher` fills DIR and writes nothing else. Component "desktop" puts the
-# desktop entry and the icons under QUINTAVO_DESKTOP_DATADIR, an absolute folder outside
-# the prefix; like every destination it honours DESTDIR, so
-# `DESTDIR=ROOT cmake --install BUILD --prefix /opt/quintavo` stages the whole package under ROOT.
+# desktop entry, the AppStream metadata and the icons under QUINTAVO_DESKTOP_DATADIR, an
+# absolute folder outside the prefix; like every destination it honours DESTDIR, so
+# `DESTDIR=ROOT cmake --install BUILD --prefix /usr/lib/quintavo` stages the whole install
+# under ROOT. The Debian package (debian/) is built that way, and adds the command link,
+# the manual page and the system's projects folder.
 
 if(NOT TARGET quintavo)
     return()
@@ -19,6 +21,8 @@ endif()
 
 set(QUINTAVO_DESKTOP_DATADIR "/usr/share" CACHE PATH
     "Absolute folder that receives the desktop entry (applications/) and the icons (icons/hicolor/)")
+set(QUINTAVO_DESKTOP_EXEC "" CACHE STRING
+    "The program the desktop entry runs: a name found on PATH (the Debian package's `quintavo`) or a full path; empty: the installed program's full path")
 set(QUINTAVO_JCLIC_JAR "/usr/share/java/jclic.jar" CACHE FILEPATH
     "JClic's program file, the target of the install folder's jar/jclic.jar link")
 if(NOT IS_ABSOLUTE "${QUINTAVO_DESKTOP_DATADIR}")
@@ -33,19 +37,22 @@ install(FILES "${CMAKE_CURRENT_LIST_DIR}/Hwarrow.cur" DESTINATION . COMPONENT la
 install(DIRECTORY DESTINATION jclic COMPONENT launcher)
 
 # The link is made in the build tree and installed as it is: installing a link copies the
-# link, not its target, and so keeps the manifest, DESTDIR and CPack all in step.
+# link, not its target, and so keeps the manifest and DESTDIR in step.
 file(CREATE_LINK "${QUINTAVO_JCLIC_JAR}" "${quintavoPackagingBin}/jar/jclic.jar" SYMBOLIC)
 install(FILES "${quintavoPackagingBin}/jar/jclic.jar" DESTINATION jar COMPONENT launcher)
 
 # The desktop entry names the installed program by its full path, and the prefix is known
-# for certain only while installing (`--prefix` and CPack both change it after configuring),
-# so the entry is written then.
+# for certain only while installing (`--prefix` changes it after configuring), so the entry
+# is written then.
 string(CONCAT quintavoDesktopInstall "
 set(quintavoDesktopTemplate [==[${CMAKE_CURRENT_LIST_DIR}/quintavo.desktop.in]==])
 set(quintavoDesktopFile [==[${quintavoPackagingBin}/quintavo.desktop]==])
 set(quintavoDesktopDir [==[${QUINTAVO_DESKTOP_DATADIR}/applications]==])
+set(quintavoExec [==[${QUINTAVO_DESKTOP_EXEC}]==])
 " [==[
-set(quintavoExec "${CMAKE_INSTALL_PREFIX}/quintavo")
+if(quintavoExec STREQUAL "")
+    set(quintavoExec "${CMAKE_INSTALL_PREFIX}/quintavo")
+endif()
 if(quintavoExec MATCHES "[\n\r]")
     message(FATAL_ERROR "The install prefix holds a line break, which a desktop entry cannot name: ${CMAKE_INSTALL_PREFIX}")
 endif()
@@ -73,32 +80,16 @@ endforeach()
 install(FILES "${quintavoIcons}/quintavo.svg"
     DESTINATION "${QUINTAVO_DESKTOP_DATADIR}/icons/hicolor/scalable/apps" COMPONENT desktop)
 
-# The Debian package: the install folder under /opt/quintavo, the desktop entry and icons
-# under /usr/share. The DEB generator stages through DESTDIR, so the absolute destinations
-# land in the package, not on the building machine. The icon cache and the desktop database
-# are refreshed by the triggers of hicolor-icon-theme and desktop-file-utils.
-set(CPACK_GENERATOR DEB)
+# The AppStream metadata that software centres list the program by.
+install(FILES "${CMAKE_CURRENT_LIST_DIR}/es.quintavo.quintavo.metainfo.xml"
+    DESTINATION "${QUINTAVO_DESKTOP_DATADIR}/metainfo" COMPONENT desktop)
+
+# A source archive of the tree. The Debian package is built from debian/ with
+# dpkg-buildpackage (scripts/package), which Debian's own tools check.
 set(CPACK_PACKAGE_NAME quintavo)
 set(CPACK_PACKAGE_VENDOR "Quintavo")
 set(CPACK_PACKAGE_VERSION 1.0.0)
-set(CPACK_PACKAGE_CONTACT "Quintavo <info@quintavo.es>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lanzador de proyectos JClic / JClic project launcher")
-string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Quintavo muestra en una sola ventana los proyectos JClic instalados con él\n"
-    "y abre en JClic el que se elija.\n"
-    "\n"
-    "Quintavo shows the JClic projects installed with it in a single window\n"
-    "and opens the chosen one in JClic.")
-set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/cpackproject.cmake")
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION education)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${QUINTAVO_WEB_ADDRESS}")
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6 (>= 2.34), libstdc++6 (>= 12), libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libicu72, fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS jclic)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_GENERATOR TXZ)
 set(CPACK_SOURCE_GENERATOR TXZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/\\\\.cache/")
 include(CPack)

@@ -12,6 +12,7 @@ QUINTAVO_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick procps openbox wmctrl
     fonts-liberation2 jclic zip
+    debhelper dpkg-dev lintian desktop-file-utils appstream man-db adduser
 )
 
 # Installs the packages that are not installed yet, through sudo when not root.

@@ -3,19 +3,7 @@
 # With the real Java runtime and JClic, a click on a demo project opens JClic's player on
 # that project: its window's title names the project. Skipped where either is missing.
 source "$(dirname "$0")/lib.sh"
-
-jclic_jar=/usr/share/java/jclic.jar
-if ! command -v java >/dev/null || [ ! -e "$jclic_jar" ]; then
-    echo "skipped: needs java and $jclic_jar (packages default-jre, jclic)"
-    exit 0
-fi
-# Only one player may run on a machine: a second one hands its project over and ends.
-if awk '$2 ~ /:16F0$/ && $4 == "0A" { found = 1 } END { exit !found }' /proc/net/tcp /proc/net/tcp6 2>/dev/null; then
-    fail "another JClic player already listens on port 5872"
-fi
-
-player=
-trap '[ -z "$player" ] || kill "$player" 2>/dev/null || true; e2e_cleanup' EXIT
+source "$(dirname "$0")/jclicplayer.sh"
 
 start_display
 xdotool mousemove 0 0
@@ -34,26 +22,11 @@ start_launcher "$install"
 window=$(main_window) || fail "no window"
 click_at "$window" 100 $((67 + (row - 1) * 18 + 9))
 
-wait_until 10 sh -c "ps --ppid $LAUNCHER_PID -o pid= | grep -q ." || fail "java did not start"
-player=$(ps --ppid "$LAUNCHER_PID" -o pid= | tr -d ' ')
+wait_player
 [ "$(tr '\0' '\n' <"/proc/$player/cmdline" | tail -n 3)" = "-jar
 $install/jar/jclic.jar
 $install/jclic/$project.jclic.zip" ] || fail "java runs with: $(tr '\0' ' ' <"/proc/$player/cmdline")"
 [ "$(readlink "/proc/$player/cwd")" = "$install/jclic" ] || fail "java runs in $(readlink "/proc/$player/cwd")"
 
-# player_title: the title of the player's window once it names the project.
-player_title() {
-    local id
-    for id in $(xdotool search --onlyvisible --class '^JClicPlayer$' 2>/dev/null); do
-        xdotool getwindowname "$id" | grep -F "[$project] - JClic" && return 0
-    done
-    return 1
-}
-wait_until 60 player_title >/dev/null || fail "no player window named \"[$project] - JClic\"; titles: $(
-    for id in $(xdotool search --class '^JClicPlayer$' 2>/dev/null); do xdotool getwindowname "$id"; done)"
-echo "player: $(player_title)"
-
-kill "$player"
-wait_until 20 sh -c "! kill -0 $player" || fail "the player did not end"
-player=
+expect_player_on "$project"
 echo "ok"

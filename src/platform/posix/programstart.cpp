@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/programstart.h"
 
+#include "childlocale.h"
+
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <csignal>
+#include <cstring>
+#include <langinfo.h>
 #include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -81,6 +86,37 @@ bool prepareAttributes(SpawnAttributes& attributes)
 bool prepareFileActions(SpawnFileActions& actions)
 {
     return posix_spawn_file_actions_addclosefrom_np(actions.get(), STDERR_FILENO + 1) == 0;
+}
+
+// The launcher's character set as the C library reads it from the environment; a locale
+// that is not installed gives the C library's plain ASCII, as it would to the program.
+bool environmentIsUtf8()
+{
+    const locale_t locale = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
+    if (locale == static_cast<locale_t>(nullptr))
+        return false;
+    const bool utf8 = std::strcmp(nl_langinfo_l(CODESET, locale), "UTF-8") == 0;
+    freelocale(locale);
+    return utf8;
+}
+
+std::vector<std::string> ownEnvironment()
+{
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry)
+        entries.emplace_back(*entry);
+    return entries;
+}
+
+// The texts as the null-ended list of pointers that exec takes; they must outlive it.
+std::vector<char*> pointerList(const std::vector<std::string>& texts)
+{
+    std::vector<char*> list;
+    list.reserve(texts.size() + 1);
+    for (const std::string& text : texts)
+        list.push_back(const_cast<char*>(text.c_str()));
+    list.push_back(nullptr);
+    return list;
 }
 
 int openPidDescriptor(pid_t pid)
@@ -164,14 +200,12 @@ std::optional<StartedProgram> startProgram(const ProgramCommand& command)
         || !prepareFileActions(actions))
         return std::nullopt;
 
-    std::vector<char*> argv;
-    argv.reserve(arguments.size() + 1);
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
+    std::vector<char*> argv = pointerList(arguments);
+    const std::vector<std::string> environment = childEnvironment(ownEnvironment(), environmentIsUtf8());
+    std::vector<char*> envp = pointerList(environment);
 
     pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], actions.get(), attributes.get(), argv.data(), environ) != 0)
+    if (posix_spawnp(&pid, argv[0], actions.get(), attributes.get(), argv.data(), envp.data()) != 0)
         return std::nullopt;
     return StartedProgram(std::make_unique<StartedProgram::Handle>(pid, openPidDescriptor(pid)));
 }

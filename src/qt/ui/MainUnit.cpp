@@ -6,6 +6,7 @@
 #include "controls/combobox.h"
 #include "controls/filelistbox.h"
 #include "controls/panel.h"
+#include "controls/panelaccessible.h"
 #include "cursor/curfile.h"
 #include "controls/geometry.h"
 #include "cursor/cursortable.h"
@@ -23,6 +24,7 @@
 #include "platform/executable.h"
 
 #include <QEvent>
+#include <QLineEdit>
 #include <QPixmap>
 
 #include <tuple>
@@ -151,6 +153,15 @@ void TForm1::loadDesign()
     for (const InstallerRow& row : kInstallers)
         Installa->addItem(qtText(row.choice));
     Installa->setCurrentText(qtText(window.installa.text));
+
+    // What screen readers announce: the buttons say their texts and the panels their
+    // captions; the exit panel is pressed like the button it looks like.
+    CaricaSwf->setAccessibleName(QStringLiteral("Proyectos"));
+    setAccessibleRole(*VaiIndietro, QAccessible::StaticText);
+    setAccessibleRole(*Esci, QAccessible::Button);
+    // Qt on Linux names a combo box by its text; its edit field carries the name.
+    Installa->setAccessibleName(QStringLiteral("Instalador"));
+    Installa->lineEdit()->setAccessibleName(Installa->accessibleName());
 
     // Docking comes last, so the bars stack in the order of their designed tops.
     for (const design::ControlDesign* docked : design::kDockOrder)

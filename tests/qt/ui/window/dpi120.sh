@@ -5,5 +5,8 @@ source "$(dirname "$0")/../../../../scripts/common.sh"
 start_xvfb 1024x768x24
 trap 'kill "$XVFB_PID"' EXIT
 export QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0
+# No session bus: the window's accessible names wake Qt's screen-reader bridge, which would
+# otherwise try to start one for this private display.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
 xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	120"
 "$@"

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAccessible>
+
+namespace quintavo {
+
+class Panel;
+
+// How a panel shows itself to screen readers: as a pane by default, as text for a banner,
+// as a button that can be pressed for a panel that acts on a click. Its name is its
+// caption, so it follows the caption.
+void setAccessibleRole(Panel& panel, QAccessible::Role role);
+
+} // namespace quintavo

@@ -1,0 +1,41 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Shared by the tests that start the real JClic player, after lib.sh: they skip where
+# java or JClic is missing, and run only while no other player holds its port.
+jclic_jar=/usr/share/java/jclic.jar
+if ! command -v java >/dev/null || [ ! -e "$jclic_jar" ]; then
+    echo "skipped: needs java and $jclic_jar (packages default-jre, jclic)"
+    exit 77
+fi
+# Only one player may run on a machine: a second one hands its project over and ends.
+if awk '$2 ~ /:16F0$/ && $4 == "0A" { found = 1 } END { exit !found }' /proc/net/tcp /proc/net/tcp6 2>/dev/null; then
+    fail "another JClic player already listens on port 5872"
+fi
+
+player=
+trap '[ -z "$player" ] || kill "$player" 2>/dev/null || true; e2e_cleanup' EXIT
+
+# wait_player: waits for the java the launcher started, and sets player to it.
+wait_player() {
+    wait_until 10 sh -c "ps --ppid $LAUNCHER_PID -o pid= | grep -q ." || fail "java did not start"
+    player=$(ps --ppid "$LAUNCHER_PID" -o pid= | tr -d ' ')
+}
+
+# player_title PROJECT: the title of the player's window once it names PROJECT.
+player_title() {
+    local id
+    for id in $(xdotool search --onlyvisible --class '^JClicPlayer$' 2>/dev/null); do
+        xdotool getwindowname "$id" | grep -F "[$1] - JClic" && return 0
+    done
+    return 1
+}
+
+# expect_player_on PROJECT: the player's window comes to name PROJECT; then the player,
+# $player, is ended.
+expect_player_on() {
+    wait_until 60 player_title "$1" >/dev/null || fail "no player window named \"[$1] - JClic\"; titles: $(
+        for id in $(xdotool search --class '^JClicPlayer$' 2>/dev/null); do xdotool getwindowname "$id"; done)"
+    echo "player: $(player_title "$1")"
+    kill "$player"
+    wait_until 20 sh -c "! kill -0 $player" || fail "the player did not end"
+    player=
+}
