@@ -5,10 +5,8 @@
 source "$(dirname "$0")/lib.sh"
 
 jclic_jar=/usr/share/java/jclic.jar
-if ! command -v java >/dev/null || [ ! -e "$jclic_jar" ]; then
-    echo "skipped: needs java and $jclic_jar (packages default-jre, jclic)"
-    exit 0
-fi
+require_command java default-jre
+[ -e "$jclic_jar" ] || skip "$jclic_jar is missing (package jclic)"
 # Only one player may run on a machine: a second one hands its project over and ends.
 if awk '$2 ~ /:16F0$/ && $4 == "0A" { found = 1 } END { exit !found }' /proc/net/tcp /proc/net/tcp6 2>/dev/null; then
     fail "another JClic player already listens on port 5872"
