@@ -7,10 +7,12 @@ source "$(dirname "$0")/lib.sh"
 jclic_jar=/usr/share/java/jclic.jar
 require_command java default-jre
 [ -e "$jclic_jar" ] || skip "$jclic_jar is missing (package jclic)"
-# Only one player may run on a machine: a second one hands its project over and ends.
-if awk '$2 ~ /:16F0$/ && $4 == "0A" { found = 1 } END { exit !found }' /proc/net/tcp /proc/net/tcp6 2>/dev/null; then
-    fail "another JClic player already listens on port 5872"
-fi
+# Only one player may run on a machine: a second one hands its project over and ends. A
+# player another test run started on this machine ends within seconds.
+player_port_free() {
+    ! awk '$2 ~ /:16F0$/ && $4 == "0A" { found = 1 } END { exit !found }' /proc/net/tcp /proc/net/tcp6
+}
+wait_until 120 player_port_free || fail "another JClic player has listened on port 5872 for two minutes"
 
 player=
 trap '[ -z "$player" ] || kill "$player" 2>/dev/null || true; e2e_cleanup' EXIT
