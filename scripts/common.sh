@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What ./scripts/run, ./scripts/test and ./scripts/bench share: installing what is missing
-# on a Debian 12 machine and building. Sourced, not run.
+# on a Debian 12 machine, building, and running programs on a virtual display; the test
+# scripts use the display helpers too. Sourced, not run.
 set -euo pipefail
 
 QUINTAVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

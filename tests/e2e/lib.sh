@@ -52,10 +52,10 @@ start_display() {
 
 # run_window_manager: openbox on the display, running the screen.
 run_window_manager() {
-    local started=0
-    start_window_manager "$E2E_TMP/openbox.log" || started=1
+    local failed=0
+    start_window_manager "$E2E_TMP/openbox.log" || failed=1
     E2E_PIDS+=("$WM_PID")
-    [ "$started" = 0 ] || fail "the window manager did not start: $(cat "$E2E_TMP/openbox.log")"
+    [ "$failed" = 0 ] || fail "the window manager did not start: $(cat "$E2E_TMP/openbox.log")"
 }
 
 # make_install_folder DIR: the executable and the cursor file in DIR, an empty DIR/jclic.
