@@ -2,14 +2,14 @@
 # Shared by the tests that start the real JClic player, after lib.sh: they skip where
 # java or JClic is missing, and run only while no other player holds its port.
 jclic_jar=/usr/share/java/jclic.jar
-if ! command -v java >/dev/null || [ ! -e "$jclic_jar" ]; then
-    echo "skipped: needs java and $jclic_jar (packages default-jre, jclic)"
-    exit 77
-fi
-# Only one player may run on a machine: a second one hands its project over and ends.
-if awk '$2 ~ /:16F0$/ && $4 == "0A" { found = 1 } END { exit !found }' /proc/net/tcp /proc/net/tcp6 2>/dev/null; then
-    fail "another JClic player already listens on port 5872"
-fi
+require_command java default-jre
+[ -e "$jclic_jar" ] || skip "$jclic_jar is missing (package jclic)"
+# Only one player may run on a machine: a second one hands its project over and ends. A
+# player another test run started on this machine ends within seconds.
+player_port_free() {
+    ! awk '$2 ~ /:16F0$/ && $4 == "0A" { found = 1 } END { exit !found }' /proc/net/tcp /proc/net/tcp6
+}
+wait_until 120 player_port_free || fail "another JClic player has listened on port 5872 for two minutes"
 
 player=
 trap '[ -z "$player" ] || kill "$player" 2>/dev/null || true; e2e_cleanup' EXIT

@@ -12,8 +12,7 @@ set -euo pipefail
 source "$QUINTAVO_SOURCE/scripts/common.sh"
 
 E2E_TMP=$(mktemp -d /tmp/quintavo-e2e.XXXXXX)
-# No session bus: Qt then does not try to start one for every private display.
-export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+export_no_session_bus
 E2E_PIDS=()
 
 # is_our_child PID: PID is still a process this shell started. Process numbers are
@@ -44,21 +43,19 @@ fail() {
     exit 1
 }
 
-# wait_until SECONDS COMMAND...: polls COMMAND until it succeeds; false on time-out.
-wait_until() {
-    local deadline=$(($(date +%s%N) / 1000000 + $1 * 1000))
-    shift
-    until "$@" 2>/dev/null; do
-        [ $(($(date +%s%N) / 1000000)) -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
-}
-
 # start_display [GEOMETRY]: a private Xvfb; sets DISPLAY.
 start_display() {
-    start_xvfb "${1:-1280x1024x24}"
+    start_xvfb "${1:-1280x1024x24}" || fail "Xvfb did not start"
     E2E_PIDS+=("$XVFB_PID")
     unset WAYLAND_DISPLAY
+}
+
+# run_window_manager: openbox on the display, running the screen.
+run_window_manager() {
+    local failed=0
+    start_window_manager "$E2E_TMP/openbox.log" || failed=1
+    E2E_PIDS+=("$WM_PID")
+    [ "$failed" = 0 ] || fail "the window manager did not start: $(cat "$E2E_TMP/openbox.log")"
 }
 
 # make_install_folder DIR: the executable and the cursor file in DIR, an empty DIR/jclic.
@@ -123,7 +120,7 @@ find_window() {
 
 # main_window: the launcher's window id.
 main_window() {
-    find_window '^Quintavo 1\.0   '
+    find_window "$QUINTAVO_WINDOW_TITLE"
 }
 
 # close_window WINDOW: asks the window to close, as the title bar's close button does.

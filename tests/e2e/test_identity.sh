@@ -17,7 +17,9 @@ window=$(main_window) || fail "no window"
 title=$(xdotool getwindowname "$window")
 [[ "$title" =~ ^Quintavo\ 1\.0\ \ \ [^\ ].*$ ]] || fail "caption: $title"
 xprop -id "$window" WM_CLASS | grep -q '"Quintavo 1.0"$' || fail "class: $(xprop -id "$window" WM_CLASS)"
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "no icon"
+# Read whole first: grep -q leaves at its match, and the rest of the dump then fails xprop.
+icons=$(xprop -id "$window" _NET_WM_ICON)
+[[ $icons == *"Icon (48 x 48)"* ]] || fail "no icon"
 
 # The only project of the install folder is the one started.
 click_at "$window" 100 75

@@ -7,13 +7,11 @@
 # bars still kept their previous heights.
 source "$(dirname "$0")/lib.sh"
 
-command -v openbox >/dev/null || fail "openbox is missing (package openbox)"
-command -v wmctrl >/dev/null || fail "wmctrl is missing (package wmctrl)"
+require_command openbox openbox
+require_command wmctrl wmctrl
 
 start_display 1280x1024x24
-openbox --sm-disable >/dev/null 2>&1 &
-E2E_PIDS+=($!)
-wait_until 10 wmctrl -m >/dev/null || fail "the window manager did not start"
+run_window_manager
 xdotool mousemove 0 0
 
 install="$E2E_TMP/install"
@@ -67,11 +65,6 @@ expect_size() {
     fail "$1: the contents at $2 x $3 do not match"
 }
 
-# maximised: the window manager holds the window maximised both ways.
-maximised() {
-    xprop -id "$window" _NET_WM_STATE | grep -q '_NET_WM_STATE_MAXIMIZED_VERT.*_NET_WM_STATE_MAXIMIZED_HORZ\|_NET_WM_STATE_MAXIMIZED_HORZ.*_NET_WM_STATE_MAXIMIZED_VERT'
-}
-
 # The proportions give the designed bounds' exact doubles and halves.
 expected_double="Esci 1 1 1156 64
 VaiIndietro 1 65 1156 64
@@ -95,7 +88,7 @@ full_width() {
     read -r width height < <(window_size "$window")
     [ "$width" = 1280 ]
 }
-wait_until 10 maximised || fail "the window did not open maximised"
+wait_until 10 is_maximised "$window" || fail "the window did not open maximised"
 wait_until 10 full_width || fail "the maximised window is $width x $height"
 [ "$height" -gt 900 ] || fail "the maximised window is $width x $height"
 # The first rescale starts from the designed bars, 32 + 32 + 53 pixels.

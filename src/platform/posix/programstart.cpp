@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/programstart.h"
 
-#include "childlocale.h"
+#include "posix/childlocale.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "childlocale.h"
+#include "posix/childlocale.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <stdexcept>
 
 using namespace quintavo;
@@ -61,14 +62,20 @@ private slots:
         QCOMPARE(reader.text, QStringLiteral("I/O error 5."));
         QCOMPARE(reader.icon, QMessageBox::Critical);
 
+        // The work runs once, up to its failing step and no further.
         reader.arm();
-        bool after = false;
-        application.runGuarded([&] {
+        QStringList steps;
+        const std::function<void()> failingStep = [&steps] {
+            steps << QStringLiteral("failing");
             throw std::runtime_error("File not found");
-            after = true;
+        };
+        application.runGuarded([&] {
+            steps << QStringLiteral("first");
+            failingStep();
+            steps << QStringLiteral("after the failing one");
         });
         QCOMPARE(reader.text, QStringLiteral("File not found."));
-        QVERIFY(!after);
+        QCOMPARE(steps, (QStringList{QStringLiteral("first"), QStringLiteral("failing")}));
     }
 };
 
