@@ -5,11 +5,9 @@
 
 namespace quintavo {
 
-using resize::Bounds;
-
-std::vector<Bounds> dock(const Bounds& area, const std::vector<DockItem>& items)
+std::vector<resize::Bounds> dock(const resize::Bounds& area, const std::vector<DockItem>& items)
 {
-    std::vector<Bounds> result;
+    std::vector<resize::Bounds> result;
     result.reserve(items.size());
     for (const DockItem& item : items)
         result.push_back(item.bounds);
@@ -20,7 +18,7 @@ std::vector<Bounds> dock(const Bounds& area, const std::vector<DockItem>& items)
         if (items[i].align != Align::Top)
             continue;
         const int height = std::max(0, std::min(items[i].bounds.height, bottom - top));
-        result[i] = Bounds{area.left, top, area.width, height};
+        result[i] = {area.left, top, area.width, height};
         top += height;
     }
     for (std::size_t i = items.size(); i-- > 0;) {
@@ -28,11 +26,11 @@ std::vector<Bounds> dock(const Bounds& area, const std::vector<DockItem>& items)
             continue;
         const int height = std::max(0, std::min(items[i].bounds.height, bottom - top));
         bottom -= height;
-        result[i] = Bounds{area.left, bottom, area.width, height};
+        result[i] = {area.left, bottom, area.width, height};
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].align == Align::Client)
-            result[i] = Bounds{area.left, top, area.width, std::max(0, bottom - top)};
+            result[i] = {area.left, top, area.width, std::max(0, bottom - top)};
     }
     return result;
 }
