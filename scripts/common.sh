@@ -12,6 +12,7 @@ QUINTAVO_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick procps openbox wmctrl
     fonts-liberation2 jclic zip
+    g++-mingw-w64-x86-64-posix wine wine64 googletest
 )
 
 # Installs the packages that are not installed yet, through sudo when not root.
@@ -37,6 +38,12 @@ configure_and_build() {
     shift
     cmake -S "$QUINTAVO_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# The Windows build, made with mingw-w64; CTest runs its tests under Wine.
+# configure_and_build_windows BUILD_DIR [CMAKE_ARGS...]
+configure_and_build_windows() {
+    configure_and_build "$@" -DCMAKE_TOOLCHAIN_FILE="$QUINTAVO_ROOT/cmake/mingw-w64-x86_64.toolchain.cmake"
 }
 
 # Starts Xvfb on a free display: sets XVFB_PID and DISPLAY. The caller stops it. The
