@@ -23,7 +23,8 @@ constexpr int kLargestRowHeight = 255;
 
 FileListBox::FileListBox(Control* parent, const design::ControlDesign& design, int itemHeight)
     : Control(parent)
-    , m_background(CreateSolidBrush(colourRef(design.colour)))
+    , m_colour(colourRef(design.colour))
+    , m_background(CreateSolidBrush(m_colour))
     , m_itemHeight(itemHeight)
 {
     setFont(design.font);
@@ -113,12 +114,19 @@ void FileListBox::readFolder()
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
+HBRUSH FileListBox::backgroundBrush(HDC dc)
+{
+    // The system fills the caret's place in an empty list with the background colour.
+    SetBkColor(dc, m_colour);
+    return m_background.get();
+}
+
 bool FileListBox::drawItem(const DRAWITEMSTRUCT& item)
 {
-    if (item.itemID == static_cast<UINT>(-1) || item.itemID >= m_projects.size())
-        return true;
     const HDC dc = item.hDC;
     const RECT& rowRect = item.rcItem;
+    if (item.itemID == static_cast<UINT>(-1) || item.itemID >= m_projects.size())
+        return true;
     const bool selected = (item.itemState & ODS_SELECTED) != 0;
     const SelectedObject chosen(dc, fontHandle());
 

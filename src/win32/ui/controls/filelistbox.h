@@ -40,7 +40,7 @@ public:
     int itemHeight() const override { return m_itemHeight; }
     void setItemHeight(int height) override;
     bool drawItem(const DRAWITEMSTRUCT& item) override;
-    HBRUSH backgroundBrush(HDC) override { return m_background.get(); }
+    HBRUSH backgroundBrush(HDC dc) override;
 
     // Every selection the user makes: a left click on a row (also the selected one), and
     // every key press that moves or makes the selection.
@@ -62,6 +62,7 @@ private:
     void raiseClick();
 
     ProjectList m_projects;
+    COLORREF m_colour;
     BrushHandle m_background;
     int m_itemHeight;
     bool m_windowShown = false;
