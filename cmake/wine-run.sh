@@ -11,7 +11,8 @@ prefix=$1
 shift
 export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
-mkdir -p "$(dirname "$prefix")"
+# The prefix folder exists before the Wine server starts in it.
+mkdir -p "$prefix"
 (
     # Programs started at the same time wait for the one that starts Wine. Wine's own
     # programs start apart from this program's input and output, for CTest waits until
@@ -26,6 +27,13 @@ mkdir -p "$(dirname "$prefix")"
             # a name starting with "." is not hidden, as on Windows.
             wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f 9>&-
             wine reg add 'HKCU\Software\Wine' /v ShowDotFiles /d Y /f 9>&-
+            # Windows are made on Wine's display-less driver, so tests that make windows
+            # need no X server.
+            wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f 9>&-
+            # Wine takes these settings as it starts: it starts again, with them.
+            wineserver -k 9>&-
+            wineserver -w 9>&-
+            wineserver -p"${QUINTAVO_WINE_LINGER:-30}" 9>&-
             touch "$prefix/.quintavo-ready"
         fi
     fi
