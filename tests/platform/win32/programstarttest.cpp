@@ -60,8 +60,6 @@ protected:
                 throw std::runtime_error("cannot copy the stand-in to " + copy);
         }
     }
-    ~ProgramStartTest() override { SetCurrentDirectoryW(m_before.c_str()); }
-
     // What the stand-in wrote down, once it has; nothing if it never does.
     std::optional<Record> awaitRecord() const
     {
@@ -93,13 +91,7 @@ protected:
     const std::string m_projectLine = "java -jar \"" + m_base + "jar\\jclic.jar\" \"" + m_projects
         + "\\Ni\xC3\xB1os \xF0\x9F\x98\x80.jclic.zip\"";
     const EnvironmentVariable m_recordVariable{L"QUINTAVO_STANDIN_RECORD", toWide(m_record)};
-
-private:
-    std::wstring m_before = [] {
-        wchar_t folder[MAX_PATH + 1];
-        GetCurrentDirectoryW(MAX_PATH + 1, folder);
-        return std::wstring(folder);
-    }();
+    const test::KeptWorkingFolder m_kept;
 };
 
 TEST_F(ProgramStartTest, StartsJavaFoundOnPathWithTheLineAsItStands)

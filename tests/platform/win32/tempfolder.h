@@ -40,6 +40,19 @@ inline void removeTree(const std::wstring& path)
     RemoveDirectoryW(path.c_str());
 }
 
+// The test program's working folder, given back at the end: declared after a TempFolder,
+// it lets that folder go even when a test entered it.
+class KeptWorkingFolder {
+public:
+    KeptWorkingFolder() { GetCurrentDirectoryW(MAX_PATH + 1, m_folder); }
+    ~KeptWorkingFolder() { SetCurrentDirectoryW(m_folder); }
+    KeptWorkingFolder(const KeptWorkingFolder&) = delete;
+    KeptWorkingFolder& operator=(const KeptWorkingFolder&) = delete;
+
+private:
+    wchar_t m_folder[MAX_PATH + 1]{};
+};
+
 // The whole content of a file; nothing when it cannot be read.
 inline std::optional<std::string> fileContent(const std::string& path)
 {
