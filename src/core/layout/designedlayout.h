@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "docking.h"
 #include "resizemath.h"
 
 #include <array>
@@ -24,7 +25,7 @@ inline constexpr Colour kPeach{240, 202, 166};
 inline constexpr Colour kPaleGreen{192, 220, 192};
 
 enum class Bevel { None, Raised, Lowered };
-enum class Dock { None, Top, Bottom, Client };
+using Dock = Align;
 enum class ButtonFrame { Raised, Flat };
 
 // A font as the layout stores it: a signed pixel height (negative: the character height;
