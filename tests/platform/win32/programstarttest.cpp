@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "installertable.h"
+#include "projectcommand.h"
+
 #include "platform/executable.h"
 #include "platform/programstart.h"
 #include "platform/workingfolder.h"
@@ -88,8 +91,9 @@ protected:
     const std::string m_java = m_base + "bin\\java.exe";
     const std::string m_installer = m_base + "install\\java_xp.exe";
     const std::string m_record = m_folder.at("record.txt");
-    const std::string m_projectLine = "java -jar \"" + m_base + "jar\\jclic.jar\" \"" + m_projects
-        + "\\Ni\xC3\xB1os \xF0\x9F\x98\x80.jclic.zip\"";
+    const std::string m_project = m_projects + "\\Ni\xC3\xB1os \xF0\x9F\x98\x80.jclic.zip";
+    // The five pieces, as the launcher builds them from the install folder and the project.
+    const std::string m_projectLine = "java -jar \"" + m_base + "jar\\jclic.jar\" \"" + m_project + "\"";
     const EnvironmentVariable m_recordVariable{L"QUINTAVO_STANDIN_RECORD", toWide(m_record)};
     const test::KeptWorkingFolder m_kept;
 };
@@ -99,7 +103,9 @@ TEST_F(ProgramStartTest, StartsJavaFoundOnPathWithTheLineAsItStands)
     const EnvironmentVariable path(L"PATH", toWide(m_base + "bin;") + _wgetenv(L"PATH"));
     ASSERT_EQ(enterFolder(m_projects), std::nullopt);
 
-    std::optional<StartedProgram> started = startProgram({{}, m_projectLine});
+    const ProgramCommand command = projectCommand(m_base, m_project);
+    ASSERT_EQ(command.line, m_projectLine);
+    std::optional<StartedProgram> started = startProgram(command);
     ASSERT_TRUE(started.has_value());
     EXPECT_EQ(started->endDescriptor(), -1);
     EXPECT_TRUE(started->collectIfEnded());
@@ -134,14 +140,17 @@ TEST_F(ProgramStartTest, StartsNothingWhenJavaIsOnlyInTheProjectFolder)
 {
     const EnvironmentVariable path(L"PATH", toWide(m_base + "vac\xC3\xADo"));
     ASSERT_EQ(enterFolder(m_projects), std::nullopt);
-    EXPECT_FALSE(startProgram({{}, m_projectLine}).has_value());
+    EXPECT_FALSE(startProgram(projectCommand(m_base, m_project)).has_value());
 }
 
 TEST_F(ProgramStartTest, StartsAnInstallerByItsQuotedFullPath)
 {
     ASSERT_EQ(enterFolder(m_projects), std::nullopt);
+    const std::vector<std::string> installers
+        = matchingInstallers(m_base, [] { return std::string("Java para Win XP/Vista"); });
+    ASSERT_EQ(installers, std::vector<std::string>{m_installer});
     const std::string line = "\"" + m_installer + "\"";
-    ASSERT_TRUE(startProgram({{}, line}).has_value());
+    ASSERT_TRUE(startProgram(installerCommand(installers.front())).has_value());
     const std::optional<Record> record = awaitRecord();
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->commandLine, line);
@@ -152,7 +161,7 @@ TEST_F(ProgramStartTest, StartsAnInstallerByItsQuotedFullPath)
 
 TEST_F(ProgramStartTest, ReportsAProgramThatIsNotThere)
 {
-    EXPECT_FALSE(startProgram({{}, "\"" + m_base + "install\\jclicauthor.exe\""}).has_value());
+    EXPECT_FALSE(startProgram(installerCommand(m_base + "install\\jclicauthor.exe")).has_value());
 }
 
 } // namespace
