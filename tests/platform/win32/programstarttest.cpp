@@ -63,7 +63,8 @@ protected:
                 throw std::runtime_error("cannot copy the stand-in to " + copy);
         }
     }
-    // What the stand-in wrote down, once it has; nothing if it never does.
+    // What the stand-in wrote down, once it has; nothing if it never does. The record is
+    // taken away, so the next start writes a fresh one.
     std::optional<Record> awaitRecord() const
     {
         const DWORD deadline = GetTickCount() + 30'000;
@@ -73,6 +74,7 @@ protected:
             Sleep(10);
         }
         const std::optional<std::string> content = test::fileContent(m_record);
+        DeleteFileW(systemPath(m_record).c_str());
         if (!content)
             return std::nullopt;
         std::istringstream file(*content);
@@ -116,6 +118,31 @@ TEST_F(ProgramStartTest, StartsJavaFoundOnPathWithTheLineAsItStands)
     EXPECT_EQ(record->program, m_java) << "the stray java.exe in the project folder ran";
     EXPECT_EQ(record->folder, m_projects);
     EXPECT_EQ(record->show, std::to_string(SW_SHOWNORMAL));
+}
+
+// Each project's name reaches JClic whole, whatever it holds: no shell reads the line.
+TEST_F(ProgramStartTest, StartsJavaWithEachProjectNameWhole)
+{
+    const EnvironmentVariable path(L"PATH", toWide(m_base + "bin;") + _wgetenv(L"PATH"));
+    ASSERT_EQ(enterFolder(m_projects), std::nullopt);
+    const std::string names[] = {
+        "Mis proyectos.jclic.zip",
+        "Ni\xC3\xB1os y \xC3\x81rboles.zip",
+        "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1.zip",
+        "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.zip",
+        "\xF0\x9F\x98\x80 \xF0\x9F\x8E\xB2.zip",
+        "MAPA.ZIP",
+        "%PATH% & ^ (uno) 'dos' !tres!.zip",
+        std::string(251, 'n') + ".zip",
+    };
+    for (const std::string& name : names) {
+        const std::string project = m_projects + "\\" + name;
+        ASSERT_TRUE(startProgram(projectCommand(m_base, project)).has_value()) << name;
+        const std::optional<Record> record = awaitRecord();
+        ASSERT_TRUE(record.has_value()) << name;
+        EXPECT_EQ(record->commandLine, "java -jar \"" + m_base + "jar\\jclic.jar\" \"" + project + "\"");
+        EXPECT_EQ(record->program, m_java);
+    }
 }
 
 // The fault the launcher's own search guards against is real here: the system's search
