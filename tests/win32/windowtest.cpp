@@ -193,6 +193,24 @@ TEST_F(WindowTest, KeyboardMovesThatChangeTheSelectionRaiseTheClick)
     EXPECT_EQ(list.selectedFilePath(), folder.path() + "\\c.zip");
 }
 
+TEST_F(WindowTest, TypingSelectsTheRowStartingWithWhatWasTyped)
+{
+    const ProjectFolder folder({"Colores.zip", "casa.zip", "Animales.zip", "numeros.zip"});
+    FileListBox& list = *form->CaricaSwf;
+    list.assignFolder(folder.path());
+    list.windowShown();
+    std::vector<int> clicks;
+    list.onClick = [&] { clicks.push_back(list.selectedRow()); };
+
+    // Rows: Animales, casa, Colores, numeros; letters typed at once make one prefix.
+    const auto type = [&](wchar_t letter) { SendMessageW(list.hwnd(), WM_CHAR, letter, 0); };
+    type(L'c');
+    type(L'O');
+    type(L'x'); // nothing starts with "cox": the selection stays
+    EXPECT_EQ(clicks, (std::vector<int>{1, 2}));
+    EXPECT_EQ(list.selectedFilePath(), folder.path() + "\\Colores.zip");
+}
+
 TEST_F(WindowTest, ARealChangeOfFontRereadsTheFolderAndDropsTheSelection)
 {
     const ProjectFolder folder({"a.zip", "b.zip"});

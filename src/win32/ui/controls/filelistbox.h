@@ -59,6 +59,9 @@ private:
     // The row under a point of the client area, or -1.
     int rowAt(int x, int y) const;
     LRESULT keyDown(WPARAM key, LPARAM lParam);
+    // Typing selects the next row whose name starts with what was typed, as a list of
+    // strings does: letters typed in quick succession make one prefix.
+    void typeAhead(wchar_t typed);
     void raiseClick();
 
     ProjectList m_projects;
@@ -72,6 +75,8 @@ private:
     HIMAGELIST m_icons = nullptr;
     int m_zipIcon = -1;
     std::wstring m_shownName; // reused, so drawing a row allocates nothing
+    std::wstring m_typed;     // the prefix typed so far
+    LONG m_lastTypedTime = 0;
 };
 
 } // namespace quintavo::win32
