@@ -113,7 +113,9 @@ void TForm1::scaleDesignForScreen()
     const int textHeight = windowTextHeight(pixelsPerInch());
     if (textHeight == kDesignTextHeight)
         return;
-    std::vector<Control*> pending(Files->children().begin(), Files->children().end());
+    // Every control is scaled, the content panel too: its size is the reference the
+    // proportions are taken against.
+    std::vector<Control*> pending{Files.get()};
     while (!pending.empty()) {
         Control* control = pending.back();
         pending.pop_back();
