@@ -14,6 +14,7 @@ QUINTAVO_PACKAGES=(
     xvfb xauth xdotool x11-utils imagemagick procps openbox wmctrl
     fonts-liberation2 jclic zip
     debhelper dpkg-dev lintian desktop-file-utils appstream man-db adduser
+    g++-mingw-w64-x86-64-posix wine wine64 googletest
 )
 
 # Installs the packages that are not installed yet, through sudo when not root.
@@ -76,6 +77,12 @@ wait_until() {
         [ $(($(date +%s%N) / 1000000)) -lt "$deadline" ] || return 1
         sleep 0.05
     done
+}
+
+# The Windows build, made with mingw-w64; CTest runs its tests under Wine.
+# configure_and_build_windows BUILD_DIR [CMAKE_ARGS...]
+configure_and_build_windows() {
+    configure_and_build "$@" -DCMAKE_TOOLCHAIN_FILE="$QUINTAVO_ROOT/cmake/mingw-w64-x86_64.toolchain.cmake"
 }
 
 # Starts Xvfb on a free display: sets XVFB_PID and DISPLAY; false when it does not start.

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace quintavo::design {
@@ -20,6 +21,15 @@ struct Colour {
     std::uint8_t blue = 0;
     friend bool operator==(const Colour&, const Colour&) = default;
 };
+
+// The task bar's text and every error report's caption.
+inline constexpr std::string_view kApplicationTitle = "Quintavo 1.0";
+
+// The window's own caption: the title, three blanks and the maker's web address.
+inline std::string windowCaption(std::string_view webAddress)
+{
+    return std::string(kApplicationTitle).append("   ").append(webAddress);
+}
 
 inline constexpr Colour kPeach{240, 202, 166};
 inline constexpr Colour kPaleGreen{192, 220, 192};
