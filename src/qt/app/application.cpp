@@ -2,7 +2,7 @@
 #include "application.h"
 
 #include "appicon.h"
-#include "apptitle.h"
+#include "designedlayout.h"
 #include "errorreport.h"
 
 #include <QIcon>
@@ -34,7 +34,7 @@ Application::Application(int& argc, char** argv)
 {
     // The application name carries the title: it names the task-bar entry and the X11
     // class, and leaves the window's own caption as it is.
-    setApplicationName(QString::fromUtf8(kApplicationTitle));
+    setApplicationName(QString::fromUtf8(design::kApplicationTitle.data(), design::kApplicationTitle.size()));
     setDesktopFileName(QStringLiteral("quintavo"));
     // Drawn rather than read from image files, which would load Qt's image plugins.
     QIcon icon;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "errorreport.h"
 
-#include "apptitle.h"
+#include "designedlayout.h"
 #include "fullstop.h"
 
 #include <QApplication>
@@ -11,7 +11,7 @@ namespace quintavo {
 
 void showErrorReport(const std::string& message)
 {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle),
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(design::kApplicationTitle.data(), design::kApplicationTitle.size()),
                     QString::fromStdString(withFullStop(message)),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);

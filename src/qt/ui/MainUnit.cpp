@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainUnit.h"
 
-#include "apptitle.h"
 #include "controls/button.h"
 #include "controls/combobox.h"
 #include "controls/filelistbox.h"
@@ -31,15 +30,6 @@
 #include <utility>
 
 namespace quintavo {
-
-std::string BaseFolder;
-std::string CurrentProject;
-
-void releaseModuleState()
-{
-    std::string().swap(CurrentProject);
-    std::string().swap(BaseFolder);
-}
 
 namespace {
 
@@ -91,7 +81,7 @@ TForm1::~TForm1() = default;
 
 QString TForm1::caption()
 {
-    return QString::fromUtf8(kApplicationTitle) + QStringLiteral("   ") + QStringLiteral(QUINTAVO_WEB_ADDRESS);
+    return QString::fromStdString(design::windowCaption(QUINTAVO_WEB_ADDRESS));
 }
 
 void TForm1::loadDesign()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "modulestate.h"
+
 #include <QWidget>
 
 #include <string>
@@ -14,14 +16,6 @@ class FileListBox;
 class Panel;
 class ProgramStarter;
 class ResizerPanel;
-
-// The folder that holds the running executable, ending in "/". Set once at creation.
-extern std::string BaseFolder;
-// The project last chosen in the list; empty until one is chosen.
-extern std::string CurrentProject;
-
-// Releases the two texts above, the current project first.
-void releaseModuleState();
 
 // The launcher's one window: a column of the exit panel, the project count, the project
 // list and a bar with the installers. Its handlers only wire the catalogue's and the

@@ -22,18 +22,7 @@
 #include <array>
 #include <vector>
 
-namespace quintavo {
-
-std::string BaseFolder;
-std::string CurrentProject;
-
-void releaseModuleState()
-{
-    std::string().swap(CurrentProject);
-    std::string().swap(BaseFolder);
-}
-
-namespace win32 {
+namespace quintavo::win32 {
 
 namespace {
 
@@ -252,5 +241,4 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
     return Control::handle(message, wParam, lParam);
 }
 
-} // namespace win32
-} // namespace quintavo
+} // namespace quintavo::win32

@@ -2,21 +2,12 @@
 #pragma once
 
 #include "controls/control.h"
+#include "modulestate.h"
 
 #include <memory>
 #include <string>
 
-namespace quintavo {
-
-// The folder that holds the running executable, ending in "\". Set once at creation.
-extern std::string BaseFolder;
-// The project last chosen in the list; empty until one is chosen.
-extern std::string CurrentProject;
-
-// Releases the two texts above, the current project first.
-void releaseModuleState();
-
-namespace win32 {
+namespace quintavo::win32 {
 
 class Button;
 class ComboBox;
@@ -71,5 +62,4 @@ private:
     bool m_activatedOnce = false;
 };
 
-} // namespace win32
-} // namespace quintavo
+} // namespace quintavo::win32
