@@ -16,9 +16,6 @@ end_groups() {
 }
 trap 'end_groups; e2e_cleanup' EXIT
 
-command -v openbox >/dev/null || fail "openbox is missing (package openbox)"
-command -v wmctrl >/dev/null || fail "wmctrl is missing (package wmctrl)"
-
 start_display
 xdotool mousemove 0 0
 install="$E2E_TMP/install"
@@ -87,9 +84,7 @@ kill -0 "$first" 2>/dev/null || fail "java ended with the launcher"
 
 # By the window manager's close request, as from the title bar's close button. The
 # window opens maximised then: the first row lies below the scaled bars.
-openbox --sm-disable >/dev/null 2>&1 &
-E2E_PIDS+=($!)
-wait_until 10 wmctrl -m >/dev/null || fail "the window manager did not start"
+start_window_manager
 start_launcher "$install"
 window=$(main_window) || fail "no window"
 wait_until 10 sh -c "xprop -id $window _NET_WM_STATE | grep -q MAXIMIZED_VERT" || fail "the window is not maximised"

@@ -7,13 +7,8 @@
 # bars still kept their previous heights.
 source "$(dirname "$0")/lib.sh"
 
-command -v openbox >/dev/null || fail "openbox is missing (package openbox)"
-command -v wmctrl >/dev/null || fail "wmctrl is missing (package wmctrl)"
-
 start_display 1280x1024x24
-openbox --sm-disable >/dev/null 2>&1 &
-E2E_PIDS+=($!)
-wait_until 10 wmctrl -m >/dev/null || fail "the window manager did not start"
+start_window_manager
 xdotool mousemove 0 0
 
 install="$E2E_TMP/install"
