@@ -14,6 +14,9 @@ QUINTAVO_PACKAGES=(
     fonts-liberation2 jclic zip
 )
 
+# What the Windows build, its tests under Wine and its downloads need besides.
+QUINTAVO_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 nsis python3 unzip)
+
 # Installs the packages that are not installed yet, through sudo when not root.
 ensure_packages() {
     local missing=()
@@ -37,6 +40,14 @@ configure_and_build() {
     shift
     cmake -S "$QUINTAVO_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# configure_and_build_windows BUILD_DIR [CMAKE_ARGS...]: quintavo.exe and its tests, with
+# mingw-w64.
+configure_and_build_windows() {
+    local dir=$1
+    shift
+    configure_and_build "$dir" -DCMAKE_TOOLCHAIN_FILE="$QUINTAVO_ROOT/cmake/mingw-w64-x86_64.toolchain.cmake" "$@"
 }
 
 # Starts Xvfb on a free display: sets XVFB_PID and DISPLAY. The caller stops it. The
