@@ -5,8 +5,8 @@
 #include "samplefolder.h"
 #include "scratchfolder.h"
 
-#include "installfolder.h"
-#include "namecollator.h"
+#include "installlayout.h"
+#include "platform/namecollator.h"
 #include "projectcount.h"
 #include "projectlisting.h"
 
@@ -72,7 +72,7 @@ void BM_ListingAndCount(benchmark::State& state)
     std::size_t rows = 0;
     long long count = 0;
     for (auto _ : state) {
-        quintavo::NameCollator collator;
+        quintavo::platform::NameCollator collator;
         const auto listed = quintavo::listFolderRows(folder, quintavo::kProjectMask, collator);
         count = quintavo::countMatchingEntries(folder, quintavo::kProjectMask);
         rows = listed.size();
@@ -85,7 +85,7 @@ void BM_ListingAndCount(benchmark::State& state)
 void BM_ListingReread(benchmark::State& state)
 {
     const std::string& folder = sampleFolders().folder(state.range(0));
-    quintavo::NameCollator collator;
+    quintavo::platform::NameCollator collator;
     const auto known = quintavo::listFolderRows(folder, quintavo::kProjectMask, collator);
     std::size_t rows = 0;
     for (auto _ : state) {

@@ -33,6 +33,9 @@ public:
     // Collects the program if it has ended; true once nothing is left to collect.
     bool collectIfEnded();
 
+    // The system's number for the program (a process id), for tests and diagnostics.
+    long long processId() const;
+
 private:
     std::unique_ptr<Handle> m_handle;
 };

@@ -4,7 +4,7 @@
 // against the promises their callers rely on.
 #include "clickrule.h"
 #include "installertable.h"
-#include "namecollator.h"
+#include "platform/namecollator.h"
 #include "projectcommand.h"
 #include "rownames.h"
 #include "wildcardmask.h"
@@ -157,7 +157,7 @@ void checkInstallers(const std::string& baseFolder, const std::string& choice)
     std::vector<std::string> expected;
     for (const InstallerRow& row : kInstallers) {
         if (choice == row.choice)
-            expected.push_back(baseFolder + std::string(row.relativePath));
+            expected.push_back(baseFolder + std::string(row.relativePath[0]) + "/" + std::string(row.relativePath[1]));
     }
     check(started == expected);
 }
@@ -166,7 +166,7 @@ void checkInstallers(const std::string& baseFolder, const std::string& choice)
 // which of them had their sort keys kept from an earlier read.
 void checkRowOrder(const std::vector<std::string>& names)
 {
-    static NameCollator collator(QLocale(QStringLiteral("es_ES")));
+    static platform::NameCollator collator("es_ES");
     const FolderRows fresh = rowsOf(collator, names, {});
     const std::vector<std::string> order = namesOf(fresh);
     std::vector<std::string> sortedInput = names;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "docking.h"
 #include "resizemath.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace quintavo::design {
@@ -20,11 +22,20 @@ struct Colour {
     friend bool operator==(const Colour&, const Colour&) = default;
 };
 
+// The task bar's text and every error report's caption.
+inline constexpr std::string_view kApplicationTitle = "Quintavo 1.0";
+
+// The window's own caption: the title, three blanks and the maker's web address.
+inline std::string windowCaption(std::string_view webAddress)
+{
+    return std::string(kApplicationTitle).append("   ").append(webAddress);
+}
+
 inline constexpr Colour kPeach{240, 202, 166};
 inline constexpr Colour kPaleGreen{192, 220, 192};
 
 enum class Bevel { None, Raised, Lowered };
-enum class Dock { None, Top, Bottom, Client };
+using Dock = Align;
 enum class ButtonFrame { Raised, Flat };
 
 // A font as the layout stores it: a signed pixel height (negative: the character height;

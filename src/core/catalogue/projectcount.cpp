@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "projectcount.h"
+
+#include "listingrules.h"
+
+namespace quintavo {
+
+long long countMatchingEntries(const std::string& folder, std::string_view pattern)
+{
+    long long count = 0;
+    if (!forEachMatchingEntry(folder, pattern, [&](const platform::FolderEntry&) { ++count; }))
+        return 0;
+    return count;
+}
+
+std::string bannerText(long long count)
+{
+    return std::to_string(count) + " PROYECTOS";
+}
+
+} // namespace quintavo

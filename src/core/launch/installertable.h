@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/programstart.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quintavo {
+
+struct InstallerRow {
+    std::string_view choice;                      // the install choice's text, compared exactly
+    std::array<std::string_view, 2> relativePath; // below the install folder
+};
+
+inline constexpr std::array<InstallerRow, 3> kInstallers{{
+    {"Java para Win XP/Vista", {"install", "java_xp.exe"}},
+    {"Java para Win 98", {"install", "jre-1_5_0_20-windows-i586-p-s.exe"}},
+    {"JClic Author", {"install", "jclicauthor.exe"}},
+}};
+
+// The full paths of the installers to start, in table order. Each row is a test of its
+// own: the choice's text is read afresh for it and compared whole, letter case and
+// blanks included.
+std::vector<std::string> matchingInstallers(std::string_view baseFolder,
+                                            const std::function<std::string()>& readChoice);
+
+// An installer's start: the path alone as the argument vector, and quoted as the line.
+platform::ProgramCommand installerCommand(const std::string& path);
+
+} // namespace quintavo

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/programstart.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quintavo {
+
+// The single command line that starts JClic, five pieces joined as they stand:
+//   java -jar "<baseFolder>jar/jclic.jar" "<project>"
+// with the platform's separator inside the archive's path. Shown and tested as such, and
+// the form a platform that takes one line needs.
+std::string projectCommandLine(std::string_view baseFolder, std::string_view project);
+
+// The same start as an argument vector: {"java", "-jar", <baseFolder>jar/jclic.jar,
+// <project>}. Each path stays one argument whatever it holds; an empty project stays an
+// empty last argument.
+std::vector<std::string> projectArguments(std::string_view baseFolder, std::string_view project);
+
+// Both forms of JClic's start, for the platform to take the one it runs.
+platform::ProgramCommand projectCommand(std::string_view baseFolder, std::string_view project);
+
+} // namespace quintavo

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/programstart.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+
+extern char** environ;
+
+namespace quintavo::platform {
+
+namespace {
+
+class SpawnAttributes {
+public:
+    SpawnAttributes() { m_ready = posix_spawnattr_init(&m_attributes) == 0; }
+    ~SpawnAttributes()
+    {
+        if (m_ready)
+            posix_spawnattr_destroy(&m_attributes);
+    }
+    SpawnAttributes(const SpawnAttributes&) = delete;
+    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+
+    bool ready() const { return m_ready; }
+    posix_spawnattr_t* get() { return &m_attributes; }
+
+private:
+    posix_spawnattr_t m_attributes{};
+    bool m_ready = false;
+};
+
+class SpawnFileActions {
+public:
+    SpawnFileActions() { m_ready = posix_spawn_file_actions_init(&m_actions) == 0; }
+    ~SpawnFileActions()
+    {
+        if (m_ready)
+            posix_spawn_file_actions_destroy(&m_actions);
+    }
+    SpawnFileActions(const SpawnFileActions&) = delete;
+    SpawnFileActions& operator=(const SpawnFileActions&) = delete;
+
+    bool ready() const { return m_ready; }
+    posix_spawn_file_actions_t* get() { return &m_actions; }
+
+private:
+    posix_spawn_file_actions_t m_actions{};
+    bool m_ready = false;
+};
+
+// A fresh session keeps the program alive when the launcher or its terminal goes away;
+// the launcher's own signal choices (ignored SIGPIPE, blocked signals) are not the
+// program's business.
+bool prepareAttributes(SpawnAttributes& attributes)
+{
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int signal = 1; signal < NSIG; ++signal) {
+        // sigaddset refuses the few signals the C library keeps for itself; no program
+        // can use those.
+        if (signal != SIGKILL && signal != SIGSTOP)
+            sigaddset(&defaults, signal);
+    }
+    sigset_t emptyMask;
+    sigemptyset(&emptyMask);
+
+    const short flags = POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
+    return posix_spawnattr_setflags(attributes.get(), flags) == 0
+        && posix_spawnattr_setsigdefault(attributes.get(), &defaults) == 0
+        && posix_spawnattr_setsigmask(attributes.get(), &emptyMask) == 0;
+}
+
+// Descriptors that some library opened without close-on-exec must not leak into
+// programs that may run for hours after the launcher has gone.
+bool prepareFileActions(SpawnFileActions& actions)
+{
+    return posix_spawn_file_actions_addclosefrom_np(actions.get(), STDERR_FILENO + 1) == 0;
+}
+
+int openPidDescriptor(pid_t pid)
+{
+    const long descriptor = syscall(SYS_pidfd_open, pid, 0);
+    return descriptor < 0 ? -1 : static_cast<int>(descriptor);
+}
+
+} // namespace
+
+// The program outlives its record: closing the record neither ends nor waits for it.
+struct StartedProgram::Handle {
+    pid_t pid = -1;
+    int pidDescriptor = -1;
+    bool collected = false;
+
+    Handle(pid_t started, int descriptor)
+        : pid(started)
+        , pidDescriptor(descriptor)
+    {
+    }
+    ~Handle()
+    {
+        if (pidDescriptor >= 0)
+            close(pidDescriptor);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+};
+
+StartedProgram::StartedProgram(std::unique_ptr<Handle> handle)
+    : m_handle(std::move(handle))
+{
+}
+
+StartedProgram::StartedProgram(StartedProgram&&) noexcept = default;
+StartedProgram& StartedProgram::operator=(StartedProgram&&) noexcept = default;
+StartedProgram::~StartedProgram() = default;
+
+int StartedProgram::endDescriptor() const
+{
+    return m_handle ? m_handle->pidDescriptor : -1;
+}
+
+long long StartedProgram::processId() const
+{
+    return m_handle ? m_handle->pid : -1;
+}
+
+bool StartedProgram::collectIfEnded()
+{
+    // Once collected, the number may already belong to another child of ours.
+    if (!m_handle || m_handle->collected || m_handle->pid <= 0)
+        return true;
+    int status = 0;
+    pid_t result = 0;
+    do {
+        result = waitpid(m_handle->pid, &status, WNOHANG);
+    } while (result < 0 && errno == EINTR);
+    // ECHILD: someone else collected it, or the system did because SIGCHLD is ignored.
+    m_handle->collected = result == m_handle->pid || (result < 0 && errno == ECHILD);
+    return m_handle->collected;
+}
+
+std::optional<StartedProgram> startProgram(const ProgramCommand& command)
+{
+    const std::vector<std::string>& arguments = command.arguments;
+    if (arguments.empty())
+        return std::nullopt;
+    // An argument cannot carry a NUL byte; passing the part before it would run
+    // something other than what was asked for.
+    const bool holdsNul = std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
+        return argument.find('\0') != std::string::npos;
+    });
+    if (holdsNul)
+        return std::nullopt;
+
+    SpawnAttributes attributes;
+    SpawnFileActions actions;
+    if (!attributes.ready() || !actions.ready() || !prepareAttributes(attributes)
+        || !prepareFileActions(actions))
+        return std::nullopt;
+
+    std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], actions.get(), attributes.get(), argv.data(), environ) != 0)
+        return std::nullopt;
+    return StartedProgram(std::make_unique<StartedProgram::Handle>(pid, openPidDescriptor(pid)));
+}
+
+} // namespace quintavo::platform

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "application.h"
+
+#include "appicon.h"
+#include "apptitle.h"
+#include "errorreport.h"
+
+#include <QIcon>
+#include <QPixmap>
+
+#include <exception>
+
+namespace quintavo {
+
+namespace {
+
+// Turns an escaped exception into the error report; never lets one through, since
+// exceptions must not cross Qt's event loop.
+void reportEscaped(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& escaped) {
+        showErrorReport(escaped.what());
+    } catch (...) {
+        showErrorReport("Unknown error");
+    }
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    // The application name carries the title: it names the task-bar entry and the X11
+    // class, and leaves the window's own caption as it is.
+    setApplicationName(QString::fromUtf8(kApplicationTitle));
+    setDesktopFileName(QStringLiteral("quintavo"));
+    // Drawn rather than read from image files, which would load Qt's image plugins.
+    QIcon icon;
+    for (const int size : {16, 32, 48})
+        icon.addPixmap(QPixmap::fromImage(drawApplicationIcon(size)));
+    setWindowIcon(icon);
+}
+
+void Application::runGuarded(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (...) {
+        reportEscaped(std::current_exception());
+    }
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        reportEscaped(std::current_exception());
+        return false;
+    }
+}
+
+} // namespace quintavo

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "errorreport.h"
+
+#include "apptitle.h"
+#include "fullstop.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace quintavo {
+
+void showErrorReport(const std::string& message)
+{
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle),
+                    QString::fromStdString(withFullStop(message)),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace quintavo

@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "MainUnit.h"
+
+#include "apptitle.h"
+#include "controls/button.h"
+#include "controls/combobox.h"
+#include "controls/filelistbox.h"
+#include "controls/panel.h"
+#include "cursor/curfile.h"
+#include "controls/geometry.h"
+#include "cursor/cursortable.h"
+#include "designedlayout.h"
+#include "designscale.h"
+#include "programstarter.h"
+#include "resizer/resizerpanel.h"
+
+#include "clickrule.h"
+#include "installertable.h"
+#include "installlayout.h"
+#include "projectcommand.h"
+#include "projectcount.h"
+
+#include "platform/executable.h"
+
+#include <QEvent>
+#include <QPixmap>
+
+#include <algorithm>
+#include <iterator>
+#include <tuple>
+#include <utility>
+
+namespace quintavo {
+
+std::string BaseFolder;
+std::string CurrentProject;
+
+void releaseModuleState()
+{
+    std::string().swap(CurrentProject);
+    std::string().swap(BaseFolder);
+}
+
+namespace {
+
+constexpr int kCustomCursor = 1;
+
+QString qtText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor qtColour(const design::Colour& colour)
+{
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+FontSpec fontSpec(const design::Font& font)
+{
+    return FontSpec{qtText(font.family), font.height, font.bold};
+}
+
+// The name and bounds every control takes first.
+void takeDesign(QWidget& widget, const design::ControlDesign& design)
+{
+    widget.setObjectName(qtText(design.name));
+    widget.setGeometry(toRect(design.bounds));
+}
+
+void setColor(QWidget& widget, QPalette::ColorRole role, const QColor& color)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(role, color);
+    widget.setPalette(palette);
+}
+
+} // namespace
+
+TForm1::TForm1(CursorTable& screenCursors, QWidget* parent)
+    : QWidget(parent)
+    , m_screenCursors(screenCursors)
+    , m_starter(new ProgramStarter(this))
+{
+    loadDesign();
+    scaleDesignForScreen();
+    wireEvents();
+    Files->resizer().designLoaded();
+}
+
+TForm1::~TForm1() = default;
+
+QString TForm1::caption()
+{
+    return QString::fromUtf8(kApplicationTitle) + QStringLiteral("   ") + QStringLiteral(QUINTAVO_WEB_ADDRESS);
+}
+
+void TForm1::loadDesign()
+{
+    const design::WindowDesign& window = design::kWindow;
+    setWindowTitle(caption());
+    move(window.left, window.top);
+    resize(window.clientSize.width, window.clientSize.height);
+    setWindowState(Qt::WindowMaximized);
+
+    Files = new ResizerPanel(this);
+    takeDesign(*Files, window.files);
+    Files->setColor(qtColour(window.files.colour));
+    Files->setBevels(window.files.outerBevel, window.files.innerBevel);
+    Files->resizer().setActive(true);
+    Files->resizer().setAllowChanges(false);
+    // The content panel keeps the standard arrow rather than take the window's cursor.
+    Files->setCursor(Qt::ArrowCursor);
+
+    // Children in creation order: the list, the banner, the exit panel, the bottom bar.
+    CaricaSwf = new FileListBox(Files);
+    takeDesign(*CaricaSwf, window.caricaSwf);
+    setColor(*CaricaSwf, QPalette::Base, qtColour(window.caricaSwf.colour));
+    CaricaSwf->setFontSpec(fontSpec(window.caricaSwf.font));
+    CaricaSwf->setMask(std::string(kProjectMask));
+    CaricaSwf->setItemHeight(window.listItemHeight);
+
+    VaiIndietro = new Panel(Files);
+    Esci = new Panel(Files);
+    Panel1 = new Panel(Files);
+    for (const auto& [panel, design] : {std::pair{VaiIndietro, &window.vaiIndietro}, std::pair{Esci, &window.esci},
+                                        std::pair{Panel1, &window.panel1}}) {
+        takeDesign(*panel, *design);
+        panel->setColor(qtColour(design->colour));
+        panel->setFontSpec(fontSpec(design->font));
+        panel->setBevels(design->outerBevel, design->innerBevel);
+        if (!design->text.empty())
+            panel->setCaption(qtText(design->text));
+    }
+
+    RzButton1 = new Button(Panel1);
+    RzButton2 = new Button(Panel1);
+    for (const auto& [button, design, frame] :
+         {std::tuple{RzButton1, &window.rzButton1, window.hintButtonFrame},
+          std::tuple{RzButton2, &window.rzButton2, window.installButtonFrame}}) {
+        takeDesign(*button, *design);
+        button->setColor(qtColour(design->colour));
+        button->setFontSpec(fontSpec(design->font));
+        button->setFrame(frame);
+        button->setText(qtText(design->text));
+    }
+
+    Installa = new ComboBox(Panel1);
+    Installa->setObjectName(qtText(window.installa.name));
+    Installa->setFontSpec(fontSpec(window.installa.font));
+    // The box's designed height holds a line of its font: the rest is its frame.
+    Installa->setFrameHeight(window.installa.bounds.height - Installa->fontCellHeight());
+    Installa->setGeometry(toRect(window.installa.bounds));
+    for (const InstallerRow& row : kInstallers)
+        Installa->addItem(qtText(row.choice));
+    Installa->setCurrentText(qtText(window.installa.text));
+
+    // Docking comes last, so the bars stack in the order of their designed tops.
+    const std::pair<const design::ControlDesign*, Control*> docked[] = {
+        {&window.esci, Esci}, {&window.vaiIndietro, VaiIndietro}, {&window.panel1, Panel1},
+        {&window.caricaSwf, CaricaSwf}};
+    for (const design::ControlDesign* design : design::kDockOrder) {
+        const auto* entry = std::find_if(std::begin(docked), std::end(docked),
+                                         [design](const auto& pair) { return pair.first == design; });
+        entry->second->setAlign(design->dock);
+    }
+
+    // Tab order: the list, then the bar's hint button, install button and choice.
+    setTabOrder(CaricaSwf, RzButton1);
+    setTabOrder(RzButton1, RzButton2);
+    setTabOrder(RzButton2, Installa);
+}
+
+void TForm1::scaleDesignForScreen()
+{
+    const int textHeight = windowTextHeight(logicalDpiY());
+    if (textHeight == kDesignTextHeight)
+        return;
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        Control* control = controlOf(widget);
+        if (control == nullptr)
+            continue;
+        const QRect bounds = widget->geometry();
+        widget->setGeometry(scaleForText(bounds.left(), textHeight), scaleForText(bounds.top(), textHeight),
+                            scaleForText(bounds.width(), textHeight), scaleForText(bounds.height(), textHeight));
+        control->setFontHeight(scaleForText(control->fontHeight(), textHeight));
+    }
+    Files->realign();
+}
+
+void TForm1::wireEvents()
+{
+    connect(CaricaSwf, &FileListBox::userSelected, this, [this] { CaricaSwfClick(CaricaSwf); });
+    connect(CaricaSwf, &FileListBox::mouseMoved, this,
+            [this](Qt::MouseButtons, Qt::KeyboardModifiers modifiers, const QPoint& position) {
+                CaricaSwfMouseMove(CaricaSwf, modifiers, position.x(), position.y());
+            });
+    connect(VaiIndietro, &Panel::clicked, this, [this] { VaiIndietroClick(VaiIndietro); });
+    connect(Esci, &Panel::clicked, this, [this] { EsciClick(Esci); });
+    connect(RzButton2, &Button::clicked, this, [this] { RzButton2Click(RzButton2); });
+}
+
+void TForm1::FormCreate(QObject*)
+{
+    BaseFolder = deriveBaseFolder(platform::executablePath());
+    loadInstallFolder();
+}
+
+void TForm1::loadInstallFolder()
+{
+    CaricaSwf->assignFolder(installPath(BaseFolder, kProjectFolder));
+
+    if (std::optional<CursorImage> image = readCursorFile(installPath(BaseFolder, kCursorFile)))
+        m_screenCursors.setCursor(kCustomCursor, QCursor(QPixmap::fromImage(image->image), image->hotspot.x(),
+                                                         image->hotspot.y()));
+    const QCursor cursor = m_screenCursors.cursor(kCustomCursor);
+    setCursor(cursor);
+    for (Control* control : std::initializer_list<Control*>{Esci, Panel1, RzButton1, Installa, RzButton2, CaricaSwf,
+                                                            VaiIndietro})
+        control->setControlCursor(cursor);
+
+    VaiIndietro->setCaption(QString::fromStdString(bannerText(CaricaSwf->projects().countEntries(kProjectMask))));
+}
+
+void TForm1::CaricaSwfClick(QObject*)
+{
+    applyClickRule(CaricaSwf->selectedFilePath(), CurrentProject);
+    m_starter->start(projectCommand(BaseFolder, CurrentProject));
+}
+
+void TForm1::VaiIndietroClick(QObject*) {}
+
+void TForm1::CaricaSwfMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {}
+
+void TForm1::EsciClick(QObject*)
+{
+    close();
+}
+
+void TForm1::RzButton2Click(QObject*)
+{
+    for (const std::string& installer : matchingInstallers(BaseFolder, [this] {
+             return Installa->currentText().toStdString();
+         }))
+        m_starter->start(installerCommand(installer));
+}
+
+void TForm1::FormActivate(QObject*)
+{
+    CaricaSwf->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool TForm1::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // The window's activation handler runs once, when the focus first enters it; later
+    // returns leave the focus where it was.
+    if (event->type() == QEvent::WindowActivate && !m_activated) {
+        m_activated = true;
+        FormActivate(this);
+    }
+    return handled;
+}
+
+void TForm1::resizeEvent(QResizeEvent*)
+{
+    Files->setGeometry(rect());
+}
+
+} // namespace quintavo

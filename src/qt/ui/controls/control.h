@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "docking.h"
+
+#include <QCursor>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+namespace quintavo {
+
+// The font a control's layout stores: a family, a signed pixel height (negative: the
+// character height; positive: the cell height) and a weight.
+struct FontSpec {
+    QString family = QStringLiteral("Courier New");
+    int height = -12;
+    bool bold = false;
+};
+
+// What docking and proportional resizing need of each of our controls, on top of the
+// widget it is. The font is kept as its stored height, since a Qt font cannot say
+// whether a height was asked for as a character or as a cell height.
+class Control {
+public:
+    explicit Control(QWidget& self);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    QWidget& widget() { return m_self; }
+    const QWidget& widget() const { return m_self; }
+
+    Align align() const { return m_align; }
+    void setAlign(Align align);
+
+    // Sets the bounds; a docked control then has its parent redo the docking at once.
+    virtual void setBounds(const QRect& bounds);
+
+    // The area inside the control's own frame that its contents use.
+    virtual QSize clientSize() const;
+
+    const FontSpec& fontSpec() const { return m_font; }
+    void setFontSpec(const FontSpec& font);
+    int fontHeight() const { return m_font.height; }
+    void setFontHeight(int height);
+    int fontPoints() const;
+    // The cell height of the font the spec stands for: within a change, too, before the
+    // widget has taken that font.
+    int fontCellHeight() const;
+    void setFontPoints(int points);
+    int pixelsPerInch() const;
+
+    // List kinds keep an item height; others have none.
+    virtual bool hasItemHeight() const { return false; }
+    virtual int itemHeight() const { return 0; }
+    virtual void setItemHeight(int) {}
+
+    // A combo box's height follows its font.
+    virtual bool heightFollowsFont() const { return false; }
+
+    virtual void setControlCursor(const QCursor& cursor);
+
+    // Changes made between these calls count as one: a list that would re-read its folder
+    // for a new font and again for a new row height reads it once, at the end, and the
+    // widget takes its new font once, at the end.
+    void beginChange() { ++m_changeDepth; }
+    void endChange();
+
+protected:
+    // Called after the font height changed. Within a change the widget still has its
+    // old font, so measures are taken with fontCellHeight().
+    virtual void fontHeightChanged() {}
+    // Called when the outermost change has ended.
+    virtual void changeEnded() {}
+    bool isChanging() const { return m_changeDepth > 0; }
+
+private:
+    QWidget& m_self;
+    Align m_align = Align::None;
+    FontSpec m_font;
+    int m_changeDepth = 0;
+    bool m_fontPending = false; // the widget is to take m_font when the change ends
+};
+
+// The control behind a widget, when the widget is one of ours.
+Control* controlOf(QWidget* widget);
+
+} // namespace quintavo

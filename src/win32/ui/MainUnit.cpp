@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "MainUnit.h"
+
+#include "controls/button.h"
+#include "controls/combobox.h"
+#include "controls/filelistbox.h"
+#include "controls/panel.h"
+#include "resizer/resizerpanel.h"
+
+#include "clickrule.h"
+#include "designedlayout.h"
+#include "designscale.h"
+#include "installertable.h"
+#include "installlayout.h"
+#include "platform/executable.h"
+#include "platform/programstart.h"
+#include "projectcommand.h"
+#include "projectcount.h"
+#include "win32/widetext.h"
+
+#include <array>
+#include <vector>
+
+namespace quintavo {
+
+std::string BaseFolder;
+std::string CurrentProject;
+
+void releaseModuleState()
+{
+    std::string().swap(CurrentProject);
+    std::string().swap(BaseFolder);
+}
+
+namespace win32 {
+
+namespace {
+
+using design::kWindow;
+
+constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+// The window's outer bounds for its designed place and client size.
+resize::Bounds restoredBounds()
+{
+    RECT rect{kWindow.left, kWindow.top, kWindow.left + kWindow.clientSize.width,
+              kWindow.top + kWindow.clientSize.height};
+    AdjustWindowRectEx(&rect, kWindowStyle, FALSE, 0);
+    return {kWindow.left, kWindow.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+std::array<std::string_view, kInstallers.size()> installChoices()
+{
+    std::array<std::string_view, kInstallers.size()> choices;
+    for (std::size_t i = 0; i < kInstallers.size(); ++i)
+        choices[i] = kInstallers[i].choice;
+    return choices;
+}
+
+// The controls of a tree that take the focus by Tab, in creation order.
+void collectTabStops(const Control& parent, std::vector<HWND>& stops)
+{
+    for (const Control* child : parent.children()) {
+        const HWND window = child->hwnd();
+        if ((GetWindowLongW(window, GWL_STYLE) & WS_TABSTOP) && IsWindowVisible(window) && IsWindowEnabled(window))
+            stops.push_back(window);
+        collectTabStops(*child, stops);
+    }
+}
+
+void start(const platform::ProgramCommand& command)
+{
+    // Never waited for, and a failed start is not reported.
+    platform::startProgram(command);
+}
+
+} // namespace
+
+TForm1::TForm1(HWND owner)
+    : Control(nullptr)
+{
+    createWindow(nullptr, kWindowStyle, 0, restoredBounds(), owner);
+    loadDesign();
+    scaleDesignForScreen();
+    wireEvents();
+    Files->resizer().designLoaded();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::loadDesign()
+{
+    SetWindowTextW(hwnd(), platform::toWide(design::windowCaption(QUINTAVO_WEB_ADDRESS)).c_str());
+
+    Files = std::make_unique<ResizerPanel>(this, kWindow.files);
+    // Children in creation order: the list, the banner, the exit panel, the bottom bar.
+    CaricaSwf = std::make_unique<FileListBox>(Files.get(), kWindow.caricaSwf, kWindow.listItemHeight);
+    CaricaSwf->projects().setMask(std::string(kProjectMask));
+    VaiIndietro = std::make_unique<Panel>(Files.get(), kWindow.vaiIndietro);
+    Esci = std::make_unique<Panel>(Files.get(), kWindow.esci);
+    Panel1 = std::make_unique<Panel>(Files.get(), kWindow.panel1);
+    RzButton1 = std::make_unique<Button>(Panel1.get(), kWindow.rzButton1, kWindow.hintButtonFrame);
+    RzButton2 = std::make_unique<Button>(Panel1.get(), kWindow.rzButton2, kWindow.installButtonFrame);
+    const auto choices = installChoices();
+    Installa = std::make_unique<ComboBox>(Panel1.get(), kWindow.installa, choices);
+
+    // Docking comes last, so the bars stack in the order of their designed tops.
+    Esci->setDock(kWindow.esci.dock);
+    VaiIndietro->setDock(kWindow.vaiIndietro.dock);
+    Panel1->setDock(kWindow.panel1.dock);
+    CaricaSwf->setDock(kWindow.caricaSwf.dock);
+}
+
+void TForm1::scaleDesignForScreen()
+{
+    const int textHeight = windowTextHeight(pixelsPerInch());
+    if (textHeight == kDesignTextHeight)
+        return;
+    std::vector<Control*> pending(Files->children().begin(), Files->children().end());
+    while (!pending.empty()) {
+        Control* control = pending.back();
+        pending.pop_back();
+        const resize::Bounds b = control->bounds();
+        control->setBounds({scaleForText(b.left, textHeight), scaleForText(b.top, textHeight),
+                            scaleForText(b.width, textHeight), scaleForText(b.height, textHeight)});
+        control->setFontHeight(scaleForText(control->fontHeight(), textHeight));
+        pending.insert(pending.end(), control->children().begin(), control->children().end());
+    }
+    Files->realign();
+}
+
+void TForm1::wireEvents()
+{
+    CaricaSwf->onClick = [this] { CaricaSwfClick(CaricaSwf.get()); };
+    CaricaSwf->onMouseMove = [this](WPARAM keys, int x, int y) { CaricaSwfMouseMove(CaricaSwf.get(), keys, x, y); };
+    VaiIndietro->onClick = [this] { VaiIndietroClick(VaiIndietro.get()); };
+    Esci->onClick = [this] { EsciClick(Esci.get()); };
+    RzButton2->onClick = [this] { RzButton2Click(RzButton2.get()); };
+}
+
+void TForm1::FormCreate(Control*)
+{
+    BaseFolder = deriveBaseFolder(platform::executablePath());
+    CaricaSwf->assignFolder(installPath(BaseFolder, kProjectFolder));
+
+    // Cursor number 1: the cursor file, or the standard arrow when it cannot be loaded.
+    m_customCursor.reset(LoadCursorFromFileW(platform::toWide(installPath(BaseFolder, kCursorFile)).c_str()));
+    const HCURSOR cursor = m_customCursor ? m_customCursor.get() : LoadCursorW(nullptr, IDC_ARROW);
+    setControlCursor(cursor);
+    for (Control* control : std::initializer_list<Control*>{Esci.get(), Panel1.get(), RzButton1.get(), Installa.get(),
+                                                            RzButton2.get(), CaricaSwf.get(), VaiIndietro.get()})
+        control->setControlCursor(cursor);
+
+    VaiIndietro->setCaption(platform::toWide(bannerText(CaricaSwf->projects().countEntries(kProjectMask))));
+}
+
+void TForm1::CaricaSwfClick(Control*)
+{
+    applyClickRule(CaricaSwf->selectedFilePath(), CurrentProject);
+    start(projectCommand(BaseFolder, CurrentProject));
+}
+
+void TForm1::VaiIndietroClick(Control*) {}
+
+void TForm1::CaricaSwfMouseMove(Control*, WPARAM, int, int) {}
+
+void TForm1::EsciClick(Control*)
+{
+    PostMessageW(hwnd(), WM_CLOSE, 0, 0);
+}
+
+void TForm1::RzButton2Click(Control*)
+{
+    for (const std::string& installer : matchingInstallers(BaseFolder, [this] { return Installa->text(); }))
+        start(installerCommand(installer));
+}
+
+void TForm1::FormActivate(Control*)
+{
+    SetFocus(CaricaSwf->hwnd());
+}
+
+void TForm1::show()
+{
+    ShowWindow(hwnd(), SW_SHOWMAXIMIZED);
+    UpdateWindow(hwnd());
+    CaricaSwf->windowShown();
+}
+
+bool TForm1::moveFocusByKey(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB || GetKeyState(VK_CONTROL) < 0
+        || (message.hwnd != hwnd() && !IsChild(hwnd(), message.hwnd)))
+        return false;
+    std::vector<HWND> stops;
+    collectTabStops(*this, stops);
+    if (stops.empty())
+        return true;
+    const HWND focus = GetFocus();
+    std::size_t here = stops.size();
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        if (stops[i] == focus || IsChild(stops[i], focus))
+            here = i;
+    }
+    const std::size_t count = stops.size();
+    const bool backward = GetKeyState(VK_SHIFT) < 0;
+    const std::size_t next = here == count ? (backward ? count - 1 : 0)
+                                           : (backward ? here + count - 1 : here + 1) % count;
+    SetFocus(stops[next]);
+    return true;
+}
+
+void TForm1::activated()
+{
+    // The activation handler runs once, when the focus first enters the window; later
+    // returns give the focus back to the control that had it.
+    if (!m_activatedOnce) {
+        m_activatedOnce = true;
+        SetFocus(CaricaSwf->hwnd());
+        FormActivate(this);
+        return;
+    }
+    SetFocus(m_lastFocus != nullptr && IsWindow(m_lastFocus) ? m_lastFocus : CaricaSwf->hwnd());
+}
+
+LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_SIZE:
+        // Minimised, the window keeps its contents' size, so no rescale runs.
+        if (wParam != SIZE_MINIMIZED && Files)
+            Files->setBounds({0, 0, LOWORD(lParam), HIWORD(lParam)});
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            const HWND focus = GetFocus();
+            if (focus != nullptr && IsChild(hwnd(), focus))
+                m_lastFocus = focus;
+        } else if (HIWORD(wParam) == 0) {
+            activated();
+        }
+        return 0;
+    case WM_SYSCOMMAND:
+        // Minimising goes through the window that owns the task-bar button.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE && GetWindow(hwnd(), GW_OWNER) != nullptr) {
+            ShowWindow(GetWindow(hwnd(), GW_OWNER), SW_MINIMIZE);
+            return 0;
+        }
+        break;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return Control::handle(message, wParam, lParam);
+}
+
+} // namespace win32
+} // namespace quintavo

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "controls/control.h"
+
+#include <memory>
+#include <string>
+
+namespace quintavo {
+
+// The folder that holds the running executable, ending in "\". Set once at creation.
+extern std::string BaseFolder;
+// The project last chosen in the list; empty until one is chosen.
+extern std::string CurrentProject;
+
+// Releases the two texts above, the current project first.
+void releaseModuleState();
+
+namespace win32 {
+
+class Button;
+class ComboBox;
+class FileListBox;
+class Panel;
+class ResizerPanel;
+
+// The launcher's one window: a column of the exit panel, the project count, the project
+// list and a bar with the installers. Its handlers only wire the catalogue's and the
+// launcher's rules to the controls.
+class TForm1 : public Control {
+public:
+    // Builds the window with its controls as designed, owned by `owner`; the window
+    // stays hidden.
+    explicit TForm1(HWND owner);
+    ~TForm1() override;
+
+    std::unique_ptr<ResizerPanel> Files;
+    std::unique_ptr<FileListBox> CaricaSwf;
+    std::unique_ptr<Panel> VaiIndietro;
+    std::unique_ptr<Panel> Esci;
+    std::unique_ptr<Panel> Panel1;
+    std::unique_ptr<Button> RzButton1;
+    std::unique_ptr<Button> RzButton2;
+    std::unique_ptr<ComboBox> Installa;
+
+    void FormCreate(Control* Sender);
+    void CaricaSwfClick(Control* Sender);
+    void VaiIndietroClick(Control* Sender);
+    void CaricaSwfMouseMove(Control* Sender, WPARAM Shift, int X, int Y);
+    void EsciClick(Control* Sender);
+    void RzButton2Click(Control* Sender);
+    void FormActivate(Control* Sender);
+
+    // Shows the window maximised, its stored state.
+    void show();
+    // Tab and Shift+Tab move the focus through the tab stops; true when `message` was
+    // such a key for this window.
+    bool moveFocusByKey(const MSG& message);
+
+protected:
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void loadDesign();
+    void scaleDesignForScreen();
+    void wireEvents();
+    void activated();
+
+    CursorHandle m_customCursor;
+    HWND m_lastFocus = nullptr;
+    bool m_activatedOnce = false;
+};
+
+} // namespace win32
+} // namespace quintavo

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "control.h"
+
+#include <functional>
+#include <string>
+
+namespace quintavo::win32 {
+
+// A push button with a coloured face and a wrapped caption, in one of two looks: a
+// raised frame at all times, or a flat frame that turns raised while the pointer is over
+// it. Held down, the frame is sunken and the caption moves 1 pixel right and down.
+class Button : public Control {
+public:
+    Button(Control* parent, const design::ControlDesign& design, design::ButtonFrame frame);
+
+    const std::wstring& text() const { return m_text; }
+
+    // A left press released over it; Enter; Space released.
+    std::function<void()> onClick;
+
+protected:
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void paint();
+    void setDown(bool down);
+    void click();
+    // Moves the focus among the controls of the parent that take it, in creation order.
+    void moveFocusWithinParent(int step);
+    bool pointerInside(LPARAM lParam) const;
+
+    COLORREF m_face;
+    BrushHandle m_brush;
+    design::ButtonFrame m_frame;
+    std::wstring m_text;
+    bool m_down = false;
+    bool m_mousePressed = false;
+    bool m_spacePressed = false;
+    bool m_hovered = false;
+};
+
+} // namespace quintavo::win32

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "combobox.h"
+
+#include "win32/widetext.h"
+
+#include <algorithm>
+
+namespace quintavo::win32 {
+
+namespace {
+
+constexpr DWORD kComboStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL;
+// Room below the box for its drop-down list of three entries.
+constexpr int kDropDownRows = 3;
+
+} // namespace
+
+ComboBox::ComboBox(Control* parent, const design::ControlDesign& design, std::span<const std::string_view> items)
+    : Control(parent)
+{
+    setFont(design.font);
+    createWindow(L"COMBOBOX", kComboStyle, 0, design.bounds);
+    SendMessageW(hwnd(), CB_LIMITTEXT, kMaxTextLength, 0);
+    for (const std::string_view item : items)
+        SendMessageW(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(platform::toWide(item).c_str()));
+    SetWindowTextW(hwnd(), platform::toWide(design.text).c_str());
+    // The box is as high as designed with its designed font: the rest is its frame.
+    m_frameHeight = design.bounds.height - fontCellHeight();
+    fontHeightChanged();
+    setBounds(design.bounds);
+}
+
+std::string ComboBox::text() const
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd())) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd(), text.data(), static_cast<int>(text.size()))));
+    return platform::fromWide(text);
+}
+
+int ComboBox::heightForFont() const
+{
+    // A cell height asked for is the line height as such; a character height is measured.
+    const int line = fontHeight() > 0 ? fontHeight() : fontCellHeight();
+    return line + m_frameHeight;
+}
+
+int ComboBox::boxHeight() const
+{
+    RECT rect{};
+    GetWindowRect(hwnd(), &rect);
+    return rect.bottom - rect.top;
+}
+
+void ComboBox::setBounds(const resize::Bounds& bounds)
+{
+    // The height given to a drop-down combo box is the box and its open list together.
+    const int height = boxHeight() + kDropDownRows * itemHeight() + 2;
+    SetWindowPos(hwnd(), nullptr, bounds.left, bounds.top, bounds.width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int ComboBox::itemHeight() const
+{
+    return static_cast<int>(SendMessageW(hwnd(), CB_GETITEMHEIGHT, 0, 0));
+}
+
+void ComboBox::fontHeightChanged()
+{
+    if (hwnd() == nullptr)
+        return;
+    // The system sizes the box's field by the font; bring the whole box to the line
+    // height plus the designed frame.
+    const int field = static_cast<int>(SendMessageW(hwnd(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+    const int border = boxHeight() - field;
+    SendMessageW(hwnd(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), std::max(1, heightForFont() - border));
+}
+
+} // namespace quintavo::win32

@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "control.h"
+
+#include "errorreport.h"
+#include "fontmodel.h"
+#include "win32/widetext.h"
+
+#include <commctrl.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace quintavo::win32 {
+
+namespace {
+
+constexpr wchar_t kControlProperty[] = L"Quintavo.Control";
+constexpr wchar_t kOwnClass[] = L"Quintavo.Control";
+
+// One window class for all our own controls: they paint themselves, so it has no
+// background brush, and the standard arrow is the pointer until a control has its own.
+const wchar_t* ownClass(WNDPROC procedure)
+{
+    static const ATOM atom = [procedure] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.style = CS_DBLCLKS;
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = kOwnClass;
+        return RegisterClassExW(&windowClass);
+    }();
+    return atom != 0 ? kOwnClass : nullptr;
+}
+
+} // namespace
+
+Control::Control(Control* parent)
+    : m_parent(parent)
+{
+    if (m_parent != nullptr)
+        m_parent->m_children.push_back(this);
+}
+
+Control::~Control()
+{
+    if (m_hwnd != nullptr)
+        DestroyWindow(m_hwnd);
+}
+
+void Control::createWindow(const wchar_t* systemClass, DWORD style, DWORD exStyle, const resize::Bounds& bounds,
+                           HWND parentWindow)
+{
+    if (parentWindow == nullptr && m_parent != nullptr)
+        parentWindow = m_parent->hwnd();
+    if (m_parent != nullptr)
+        style |= WS_CHILD;
+    m_subclassed = systemClass != nullptr;
+    const wchar_t* windowClass = m_subclassed ? systemClass : ownClass(ownWindowProc);
+    m_hwnd = CreateWindowExW(exStyle, windowClass, L"", style, bounds.left, bounds.top, bounds.width, bounds.height,
+                             parentWindow, nullptr, GetModuleHandleW(nullptr), this);
+    if (m_hwnd == nullptr)
+        throw std::runtime_error("Error creating window");
+    SetPropW(m_hwnd, kControlProperty, this);
+    if (m_subclassed)
+        SetWindowSubclass(m_hwnd, subclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    remakeFont();
+}
+
+Control* Control::of(HWND window)
+{
+    return window != nullptr ? static_cast<Control*>(GetPropW(window, kControlProperty)) : nullptr;
+}
+
+LRESULT CALLBACK Control::ownWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Control* self = of(window);
+    if (self == nullptr && message == WM_NCCREATE) {
+        self = static_cast<Control*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->m_hwnd = window;
+        SetPropW(window, kControlProperty, self);
+    }
+    if (self == nullptr)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return self->dispatch(message, wParam, lParam);
+}
+
+LRESULT CALLBACK Control::subclassProc(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self)
+{
+    return reinterpret_cast<Control*>(self)->dispatch(message, wParam, lParam);
+}
+
+// No exception crosses back into the system: one that escapes a handler ends that
+// handler and goes to the error report box.
+LRESULT Control::dispatch(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    try {
+        result = handle(message, wParam, lParam);
+    } catch (...) {
+        reportEscapedException(GetAncestor(m_hwnd, GA_ROOT));
+    }
+    // The window is gone: what is left of the control no longer refers to it.
+    if (message == WM_NCDESTROY) {
+        if (m_subclassed)
+            RemoveWindowSubclass(m_hwnd, subclassProc, 0);
+        RemovePropW(m_hwnd, kControlProperty);
+        m_hwnd = nullptr;
+    }
+    return result;
+}
+
+LRESULT Control::defaultHandling(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_subclassed)
+        return DefSubclassProc(m_hwnd, message, wParam, lParam);
+    return DefWindowProcW(m_hwnd, message, wParam, lParam);
+}
+
+LRESULT Control::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SETCURSOR && m_cursor != nullptr && LOWORD(lParam) == HTCLIENT) {
+        SetCursor(m_cursor);
+        return TRUE;
+    }
+    return defaultHandling(message, wParam, lParam);
+}
+
+void Control::setDock(design::Dock dock)
+{
+    m_dock = dock;
+    if (m_parent != nullptr)
+        m_parent->realign();
+}
+
+resize::Bounds Control::bounds() const
+{
+    RECT rect{};
+    GetWindowRect(m_hwnd, &rect);
+    MapWindowPoints(HWND_DESKTOP, GetParent(m_hwnd), reinterpret_cast<POINT*>(&rect), 2);
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+void Control::setBounds(const resize::Bounds& bounds)
+{
+    SetWindowPos(m_hwnd, nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    if (m_dock != design::Dock::None && m_parent != nullptr)
+        m_parent->realign();
+}
+
+resize::Size Control::clientSize() const
+{
+    RECT rect{};
+    GetClientRect(m_hwnd, &rect);
+    return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+void Control::setFont(const design::Font& font)
+{
+    m_font = font;
+    if (m_hwnd != nullptr)
+        remakeFont();
+    fontHeightChanged();
+}
+
+void Control::setFontHeight(int height)
+{
+    if (height == m_font.height)
+        return;
+    design::Font font = m_font;
+    font.height = height;
+    setFont(font);
+}
+
+void Control::remakeFont()
+{
+    const std::wstring family = platform::toWide(m_font.family);
+    FontHandle made(CreateFontW(m_font.height, 0, 0, 0, m_font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                                ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                FIXED_PITCH | FF_MODERN, family.c_str()));
+    SendMessageW(m_hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(made.get()), FALSE);
+    m_fontHandle = std::move(made);
+}
+
+int Control::fontPoints() const
+{
+    return pointsFromPixelHeight(m_font.height, pixelsPerInch());
+}
+
+void Control::setFontPoints(int points)
+{
+    setFontHeight(pixelHeightFromPoints(points, pixelsPerInch()));
+}
+
+int Control::fontCellHeight() const
+{
+    const ScreenDc screen;
+    const SelectedObject chosen(screen.dc(), m_fontHandle.get());
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen.dc(), &metrics);
+    return metrics.tmAscent + metrics.tmDescent;
+}
+
+int Control::pixelsPerInch() const
+{
+    const ScreenDc screen;
+    return GetDeviceCaps(screen.dc(), LOGPIXELSY);
+}
+
+void Control::endChange()
+{
+    if (m_changeDepth == 0 || --m_changeDepth > 0)
+        return;
+    changeEnded();
+}
+
+} // namespace quintavo::win32

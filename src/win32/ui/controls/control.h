@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "handles.h"
+
+#include "designedlayout.h"
+#include "resizemath.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace quintavo::win32 {
+
+// What docking and proportional resizing need of each of our controls, on top of the
+// system window it is: bounds in its parent, its own client size, its font kept as the
+// stored signed pixel height, its item height for list kinds, and its cursor. Every
+// message the window gets goes through handle(), inside the error guard.
+class Control {
+public:
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control();
+
+    HWND hwnd() const { return m_hwnd; }
+    Control* parent() const { return m_parent; }
+    // Our controls inside this one, in creation order.
+    const std::vector<Control*>& children() const { return m_children; }
+
+    design::Dock dock() const { return m_dock; }
+    void setDock(design::Dock dock);
+
+    resize::Bounds bounds() const;
+    // Sets the bounds; a docked control then has its parent redo the docking at once.
+    virtual void setBounds(const resize::Bounds& bounds);
+    // The area inside the control's own frame and scroll bar.
+    resize::Size clientSize() const;
+
+    const design::Font& font() const { return m_font; }
+    void setFont(const design::Font& font);
+    HFONT fontHandle() const { return m_fontHandle.get(); }
+    int fontHeight() const { return m_font.height; }
+    void setFontHeight(int height);
+    int fontPoints() const;
+    void setFontPoints(int points);
+    // Ascent plus descent of the font as the system made it.
+    int fontCellHeight() const;
+    int pixelsPerInch() const;
+
+    // List kinds keep an item height; others have none.
+    virtual bool hasItemHeight() const { return false; }
+    virtual int itemHeight() const { return 0; }
+    virtual void setItemHeight(int) {}
+    // A combo box's height follows its font.
+    virtual bool heightFollowsFont() const { return false; }
+
+    // Docks the children that ask for it; a plain control has none.
+    virtual void realign() {}
+
+    // Draws an owner-drawn item, passed back by the parent; false when there is none.
+    virtual bool drawItem(const DRAWITEMSTRUCT&) { return false; }
+    // The brush a system control's background is filled with; none keeps the system's.
+    virtual HBRUSH backgroundBrush(HDC) { return nullptr; }
+
+    // The pointer over the client area; none keeps the window class's own.
+    void setControlCursor(HCURSOR cursor) { m_cursor = cursor; }
+
+    // Changes between these calls count as one: a list that would re-read its folder for
+    // a new font and again for a new row height reads it once, at the end.
+    void beginChange() { ++m_changeDepth; }
+    void endChange();
+
+    // Our control behind a window, or none.
+    static Control* of(HWND window);
+
+protected:
+    explicit Control(Control* parent);
+
+    // Makes a window of one of our own classes (CS_DBLCLKS when asked), or of a system
+    // class, subclassed; either way its messages then reach handle().
+    void createWindow(const wchar_t* systemClass, DWORD style, DWORD exStyle, const resize::Bounds& bounds,
+                      HWND parentWindow = nullptr);
+    // The window's default handling: DefWindowProc or the system class's own.
+    LRESULT defaultHandling(UINT message, WPARAM wParam, LPARAM lParam);
+
+    virtual LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // Called after the font height changed.
+    virtual void fontHeightChanged() {}
+    // Called when the outermost change has ended.
+    virtual void changeEnded() {}
+    bool isChanging() const { return m_changeDepth > 0; }
+
+private:
+    static LRESULT CALLBACK ownWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK subclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                         DWORD_PTR self);
+    LRESULT dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+    void remakeFont();
+
+    HWND m_hwnd = nullptr;
+    Control* m_parent = nullptr;
+    bool m_subclassed = false;
+    std::vector<Control*> m_children;
+    design::Dock m_dock = design::Dock::None;
+    design::Font m_font;
+    FontHandle m_fontHandle;
+    HCURSOR m_cursor = nullptr;
+    int m_changeDepth = 0;
+};
+
+} // namespace quintavo::win32

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "filelistbox.h"
+
+#include "colour.h"
+#include "filerowlayout.h"
+#include "win32/widetext.h"
+
+#include <shellapi.h>
+#include <windowsx.h>
+
+namespace quintavo::win32 {
+
+namespace {
+
+constexpr DWORD kListStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_NODATA
+                             | LBS_NOINTEGRALHEIGHT;
+constexpr int kNoRow = -1;
+
+// The system list box takes row heights up to 255 pixels.
+constexpr int kLargestRowHeight = 255;
+
+} // namespace
+
+FileListBox::FileListBox(Control* parent, const design::ControlDesign& design, int itemHeight)
+    : Control(parent)
+    , m_background(CreateSolidBrush(colourRef(design.colour)))
+    , m_itemHeight(itemHeight)
+{
+    setFont(design.font);
+    createWindow(L"LISTBOX", kListStyle, WS_EX_CLIENTEDGE, design.bounds);
+    SendMessageW(hwnd(), LB_SETITEMHEIGHT, 0, m_itemHeight);
+}
+
+void FileListBox::assignFolder(const std::string& path)
+{
+    m_projects.enter(path);
+    rebuild();
+}
+
+void FileListBox::windowShown()
+{
+    m_windowShown = true;
+    if (m_rebuildPending && !isChanging())
+        rebuild();
+}
+
+std::string FileListBox::selectedFilePath() const
+{
+    const int row = selectedRow();
+    if (row == kNoRow)
+        return {};
+    return m_projects.pathOf(static_cast<std::size_t>(row));
+}
+
+int FileListBox::selectedRow() const
+{
+    const auto row = static_cast<int>(SendMessageW(hwnd(), LB_GETCURSEL, 0, 0));
+    return row == LB_ERR || row >= static_cast<int>(m_projects.size()) ? kNoRow : row;
+}
+
+int FileListBox::rowTotal() const
+{
+    return static_cast<int>(SendMessageW(hwnd(), LB_GETCOUNT, 0, 0));
+}
+
+void FileListBox::setItemHeight(int height)
+{
+    if (height == m_itemHeight)
+        return;
+    m_itemHeight = height;
+    rebuild();
+}
+
+void FileListBox::fontHeightChanged()
+{
+    m_itemHeight = layout::rowHeightForCell(fontCellHeight());
+    rebuild();
+}
+
+void FileListBox::rebuild()
+{
+    m_rebuildPending = true;
+    if (!isChanging() && m_windowShown && hwnd() != nullptr) {
+        m_rebuildPending = false;
+        readFolder();
+    }
+}
+
+void FileListBox::changeEnded()
+{
+    if (m_rebuildPending)
+        rebuild();
+}
+
+void FileListBox::readFolder()
+{
+    m_projects.read();
+    if (m_icons == nullptr && m_projects.size() > 0) {
+        SHFILEINFOW info{};
+        m_icons = reinterpret_cast<HIMAGELIST>(SHGetFileInfoW(
+            L".zip", FILE_ATTRIBUTE_NORMAL, &info, sizeof info,
+            SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES));
+        m_zipIcon = m_icons != nullptr ? info.iIcon : -1;
+    }
+    // A new window in effect: new row height, the folder's rows, no selection, at the top.
+    SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
+    SendMessageW(hwnd(), LB_SETITEMHEIGHT, 0, std::min(m_itemHeight, kLargestRowHeight));
+    SendMessageW(hwnd(), LB_SETCOUNT, m_projects.size(), 0);
+    SendMessageW(hwnd(), LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    SendMessageW(hwnd(), LB_SETCARETINDEX, 0, FALSE);
+    SendMessageW(hwnd(), LB_SETTOPINDEX, 0, 0);
+    SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+bool FileListBox::drawItem(const DRAWITEMSTRUCT& item)
+{
+    if (item.itemID == static_cast<UINT>(-1) || item.itemID >= m_projects.size())
+        return true;
+    const HDC dc = item.hDC;
+    const RECT& rowRect = item.rcItem;
+    const bool selected = (item.itemState & ODS_SELECTED) != 0;
+    const SelectedObject chosen(dc, fontHandle());
+
+    SIZE sample{};
+    GetTextExtentPoint32W(dc, L"Pp", 2, &sample);
+    const layout::FileRowLayout row = layout::fileRowLayout(
+        {rowRect.left, rowRect.top, rowRect.right - rowRect.left, rowRect.bottom - rowRect.top}, sample.cy);
+    const RECT itemArea{row.itemArea.left, row.itemArea.top, row.itemArea.left + row.itemArea.width,
+                        row.itemArea.top + row.itemArea.height};
+
+    FillRect(dc, &rowRect, m_background.get());
+    if (selected)
+        FillRect(dc, &itemArea, GetSysColorBrush(COLOR_HIGHLIGHT));
+    if (m_icons != nullptr)
+        ImageList_Draw(m_icons, m_zipIcon, dc, row.iconLeft, row.iconTop, selected ? ILD_SELECTED : ILD_NORMAL);
+
+    platform::toWide(m_projects.name(item.itemID), m_shownName);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    ExtTextOutW(dc, row.textLeft, row.textTop, ETO_CLIPPED, &itemArea, m_shownName.c_str(),
+                static_cast<UINT>(m_shownName.size()), nullptr);
+    if (item.itemState & ODS_FOCUS) {
+        SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+        SetBkColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHT) : GetSysColor(COLOR_WINDOW));
+        DrawFocusRect(dc, &itemArea);
+    }
+    return true;
+}
+
+int FileListBox::rowAt(int x, int y) const
+{
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    const int height = static_cast<int>(SendMessageW(hwnd(), LB_GETITEMHEIGHT, 0, 0));
+    if (!PtInRect(&client, POINT{x, y}) || height <= 0)
+        return kNoRow;
+    const int row = static_cast<int>(SendMessageW(hwnd(), LB_GETTOPINDEX, 0, 0)) + y / height;
+    return row < rowTotal() ? row : kNoRow;
+}
+
+void FileListBox::raiseClick()
+{
+    if (onClick)
+        onClick();
+}
+
+LRESULT FileListBox::keyDown(WPARAM key, LPARAM lParam)
+{
+    const int before = selectedRow();
+    if (before == kNoRow && (key == VK_UP || key == VK_DOWN) && rowTotal() > 0) {
+        // The first arrow press selects the row the caret is on rather than skip it.
+        const LRESULT caret = SendMessageW(hwnd(), LB_GETCARETINDEX, 0, 0);
+        SendMessageW(hwnd(), LB_SETCURSEL, caret == LB_ERR ? 0 : static_cast<WPARAM>(caret), 0);
+        raiseClick();
+        return 0;
+    }
+    const LRESULT result = Control::handle(WM_KEYDOWN, key, lParam);
+    const int after = selectedRow();
+    if (after != kNoRow && after != before)
+        raiseClick();
+    return result;
+}
+
+LRESULT FileListBox::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_KEYDOWN:
+        return keyDown(wParam, lParam);
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        // A double click is two clicks and nothing more: its second press counts as a press.
+        m_pressedRow = rowAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return Control::handle(WM_LBUTTONDOWN, wParam, lParam);
+    case WM_LBUTTONUP: {
+        const LRESULT result = Control::handle(message, wParam, lParam);
+        const int pressed = m_pressedRow;
+        m_pressedRow = kNoRow;
+        if (pressed != kNoRow && pressed == rowAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)))
+            raiseClick();
+        return result;
+    }
+    case WM_MOUSEMOVE:
+        if (onMouseMove)
+            onMouseMove(wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        break;
+    default:
+        break;
+    }
+    return Control::handle(message, wParam, lParam);
+}
+
+} // namespace quintavo::win32

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "control.h"
+
+#include "projectlist.h"
+
+#include <commctrl.h>
+
+#include <functional>
+#include <string>
+
+namespace quintavo::win32 {
+
+// The files of one folder that fit a mask, in the user's collation order, each row drawn
+// with the desktop's small icon for the file type. The system list holds no strings, only
+// the number of rows: each visible row is drawn from the project list's names. A real
+// change of its font or row height re-reads the folder, which also drops the selection.
+class FileListBox : public Control {
+public:
+    FileListBox(Control* parent, const design::ControlDesign& design, int itemHeight);
+
+    ProjectList& projects() { return m_projects; }
+    const ProjectList& projects() const { return m_projects; }
+
+    // Enters `path` as the process's working folder for good and shows it. Throws an
+    // InOutError, leaving the list on its old folder, when it cannot be entered.
+    void assignFolder(const std::string& path);
+
+    // The window has been shown: from now on the list reads its folder when it is to,
+    // so a window that is rescaled as it first shows reads it once.
+    void windowShown();
+
+    // The list's folder joined with the selected row's name; empty with no selection.
+    std::string selectedFilePath() const;
+    int selectedRow() const;
+    int rowTotal() const;
+
+    bool hasItemHeight() const override { return true; }
+    int itemHeight() const override { return m_itemHeight; }
+    void setItemHeight(int height) override;
+    bool drawItem(const DRAWITEMSTRUCT& item) override;
+    HBRUSH backgroundBrush(HDC) override { return m_background.get(); }
+
+    // Every selection the user makes: a left click on a row (also the selected one), and
+    // every key press that moves or makes the selection.
+    std::function<void()> onClick;
+    std::function<void(WPARAM keys, int x, int y)> onMouseMove;
+
+protected:
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void fontHeightChanged() override;
+    void changeEnded() override;
+
+private:
+    // Reads now, once the change under way has ended, or once the window shows.
+    void rebuild();
+    void readFolder();
+    // The row under a point of the client area, or -1.
+    int rowAt(int x, int y) const;
+    LRESULT keyDown(WPARAM key, LPARAM lParam);
+    void raiseClick();
+
+    ProjectList m_projects;
+    BrushHandle m_background;
+    int m_itemHeight;
+    bool m_windowShown = false;
+    bool m_rebuildPending = true; // nothing read yet
+    int m_pressedRow = -1;
+    // The shell's small icons; the ".zip" one is looked up once, with the first rows.
+    HIMAGELIST m_icons = nullptr;
+    int m_zipIcon = -1;
+    std::wstring m_shownName; // reused, so drawing a row allocates nothing
+};
+
+} // namespace quintavo::win32

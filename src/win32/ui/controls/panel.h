@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "control.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quintavo::win32 {
+
+// A coloured panel with bevels and a one-line centred caption. It docks the children
+// that ask for it, at once whenever its size or a docked child's bounds change, and
+// passes its children's drawing and colour requests back to them.
+class Panel : public Control {
+public:
+    Panel(Control* parent, const design::ControlDesign& design);
+
+    void setCaption(std::wstring caption);
+    const std::wstring& caption() const { return m_caption; }
+
+    // The client area less 1 pixel on each side for every bevel: where children dock.
+    resize::Bounds dockingArea() const;
+    void realign() override;
+
+    std::function<void()> onClick;
+
+protected:
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void paint();
+
+    COLORREF m_colour;
+    BrushHandle m_brush;
+    design::Bevel m_outer;
+    design::Bevel m_inner;
+    std::wstring m_caption;
+    bool m_pressed = false;
+    std::vector<Control*> m_dockOrder; // docked children in stacking order
+};
+
+} // namespace quintavo::win32

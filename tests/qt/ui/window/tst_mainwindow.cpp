@@ -1,0 +1,310 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The launcher's window on the offscreen platform: its designed layout, the catalogue
+// and launch wiring, focus and keyboard, and the cursor.
+#include "installfixture.h"
+
+#include "controls/button.h"
+#include "controls/combobox.h"
+#include "controls/filelistbox.h"
+#include "controls/panel.h"
+#include "programstarter.h"
+#include "resizer/resizerpanel.h"
+
+#include "installlayout.h"
+#include "projectfolder.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace quintavo;
+using test::InstallFixture;
+
+namespace {
+
+using Starts = std::vector<std::vector<std::string>>;
+
+// Records every start the window asks for.
+class StartRecorder {
+public:
+    explicit StartRecorder(TForm1& form)
+    {
+        QObject::connect(&form.programStarter(), &ProgramStarter::startRequested,
+                         [this](const platform::ProgramCommand& command) { starts.push_back(command.arguments); });
+    }
+    Starts starts;
+};
+
+std::vector<std::string> javaStart(const std::string& project)
+{
+    return {"java", "-jar", installPath(BaseFolder, kJClicArchive), project};
+}
+
+QStringList rowNames(const FileListBox& list)
+{
+    QStringList names;
+    for (int row = 0; row < list.model()->rowCount(); ++row)
+        names << list.model()->index(row, 0).data().toString();
+    return names;
+}
+
+void clickRow(FileListBox& list, int row)
+{
+    const QRect rect = list.visualRect(list.model()->index(row, 0));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // No program may really start from these tests: nothing is found on this PATH.
+        qputenv("PATH", QDir::tempPath().toLocal8Bit() + "/quintavo-no-programs");
+    }
+
+    void designedLayout_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("bounds");
+        QTest::addColumn<int>("points");
+        QTest::newRow("Esci") << "Esci" << QRect(1, 1, 577, 32) << 16;
+        QTest::newRow("VaiIndietro") << "VaiIndietro" << QRect(1, 33, 577, 32) << 16;
+        QTest::newRow("CaricaSwf") << "CaricaSwf" << QRect(1, 65, 577, 335) << 9;
+        QTest::newRow("Panel1") << "Panel1" << QRect(1, 400, 577, 53) << 16;
+        QTest::newRow("RzButton1") << "RzButton1" << QRect(8, 8, 177, 33) << 9;
+        QTest::newRow("RzButton2") << "RzButton2" << QRect(232, 8, 97, 33) << 12;
+        QTest::newRow("Installa") << "Installa" << QRect(344, 8, 217, 24) << 10;
+    }
+
+    void designedLayout()
+    {
+        QFETCH(QString, control);
+        QFETCH(QRect, bounds);
+        QFETCH(int, points);
+        InstallFixture install({{"a.zip"}});
+        install.loadAndShow();
+        QCOMPARE(install.form->size(), QSize(579, 454));
+        auto* widget = install.form->findChild<QWidget*>(control);
+        QVERIFY(widget != nullptr);
+        QCOMPARE(widget->geometry(), bounds);
+        QCOMPARE(controlOf(widget)->fontPoints(), points);
+        QCOMPARE(install.form->Files->geometry(), QRect(0, 0, 579, 454));
+    }
+
+    void textsAndCaption()
+    {
+        InstallFixture install({{"b.zip", "A.ZIP", "c.Zip", "notes.txt", "a.zip.bak", ".h.zip"}});
+        TForm1& form = *install.form;
+        QCOMPARE(form.VaiIndietro->caption(), QStringLiteral("50 PROYECTOS"));
+        install.loadAndShow();
+        QCOMPARE(form.VaiIndietro->caption(), QStringLiteral("4 PROYECTOS"));
+        QCOMPARE(rowNames(*form.CaricaSwf), QStringList({"A.ZIP", "b.zip", "c.Zip"}));
+        QCOMPARE(form.Esci->caption(), QStringLiteral("SALIR"));
+        QCOMPARE(form.RzButton1->text(), QStringLiteral("INSTALAR JAVA SI LOS PROYECTOS NO EMPIEZAN"));
+        QCOMPARE(form.RzButton2->text(), QStringLiteral("INSTALAR"));
+        QCOMPARE(form.Installa->currentText(), QStringLiteral("Java para Win XP/Vista"));
+        QCOMPARE(form.Installa->count(), 3);
+        QCOMPARE(form.Installa->itemText(2), QStringLiteral("JClic Author"));
+        QVERIFY(form.windowTitle().startsWith(QStringLiteral("Quintavo 1.0   ")));
+        QCOMPARE(form.CaricaSwf->selectedFilePath(), std::string());
+        QCOMPARE(form.CaricaSwf->folder(), install.path("jclic"));
+    }
+
+    void missingProjectFolderLeavesTheDesign()
+    {
+        InstallFixture install({.projects = {}, .projectFolder = false, .cursorFile = true});
+        const QString before = QDir::currentPath();
+        TForm1& form = *install.form;
+        try {
+            form.loadInstallFolder();
+            QFAIL("no error for a missing project folder");
+        } catch (const InOutError& error) {
+            QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("File not found"));
+        }
+        QCOMPARE(form.VaiIndietro->caption(), QStringLiteral("50 PROYECTOS"));
+        QCOMPARE(QDir::currentPath(), before);
+        QCOMPARE(QString::fromStdString(form.CaricaSwf->folder()), before);
+        QCOMPARE(form.RzButton1->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(install.cursors.has(1), false);
+    }
+
+    void clicksAndKeysStartJClicOnTheChosenProject()
+    {
+        InstallFixture install({{"b.zip", "A.ZIP", "c.Zip"}});
+        TForm1& form = install.loadAndShow();
+        StartRecorder recorder(form);
+        FileListBox& list = *form.CaricaSwf;
+        const std::string folder = install.path("jclic/");
+
+        clickRow(list, 1);
+        clickRow(list, 1);
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Up);
+        QTest::keyClick(&list, Qt::Key_Up); // already on the first row: no move, no start
+        QTest::keyClick(&list, Qt::Key_End);
+        QCOMPARE(recorder.starts, Starts({javaStart(folder + "b.zip"), javaStart(folder + "b.zip"),
+                                          javaStart(folder + "A.ZIP"), javaStart(folder + "c.Zip")}));
+        QCOMPARE(CurrentProject, folder + "c.Zip");
+        QCOMPARE(QDir::currentPath().toStdString() + "/", folder);
+    }
+
+    void firstArrowSelectsAProject()
+    {
+        InstallFixture install({{"one.zip", "two.zip"}});
+        TForm1& form = install.loadAndShow();
+        StartRecorder recorder(form);
+        form.CaricaSwf->setFocus();
+        QTest::keyClick(form.CaricaSwf, Qt::Key_Down);
+        QCOMPARE(recorder.starts.size(), std::size_t(1));
+        QVERIFY(!CurrentProject.empty());
+        QCOMPARE(recorder.starts.front(), javaStart(CurrentProject));
+    }
+
+    void clickWithoutSelectionStartsWithTheCurrentProject()
+    {
+        InstallFixture install({{"a.zip"}});
+        TForm1& form = *install.form;
+        form.loadInstallFolder();
+        StartRecorder recorder(form);
+        form.CaricaSwfClick(form.CaricaSwf);
+        QCOMPARE(recorder.starts, Starts({javaStart("")}));
+    }
+
+    void installChoice_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("installer");
+        QTest::newRow("initial") << "Java para Win XP/Vista" << "install/java_xp.exe";
+        QTest::newRow("98") << "Java para Win 98" << "install/jre-1_5_0_20-windows-i586-p-s.exe";
+        QTest::newRow("author") << "JClic Author" << "install/jclicauthor.exe";
+        QTest::newRow("other case") << "jclic author" << "";
+        QTest::newRow("trailing blank") << "JClic Author " << "";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void installChoice()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, installer);
+        InstallFixture install({.projects = {}});
+        TForm1& form = install.loadAndShow();
+        StartRecorder recorder(form);
+        form.Installa->setFocus();
+        form.Installa->lineEdit()->selectAll();
+        QTest::keyClicks(form.Installa->lineEdit(), text);
+        if (text.isEmpty())
+            QTest::keyClick(form.Installa->lineEdit(), Qt::Key_Delete);
+        QCOMPARE(form.Installa->currentText(), text);
+        QTest::mouseClick(form.RzButton2, Qt::LeftButton);
+        const Starts expected = installer.isEmpty() ? Starts{} : Starts{{install.path(installer.toStdString())}};
+        QCOMPARE(recorder.starts, expected);
+        QCOMPARE(form.RzButton2->hasFocus(), true);
+    }
+
+    void installButtonKeys()
+    {
+        InstallFixture install({.projects = {}});
+        TForm1& form = install.loadAndShow();
+        StartRecorder recorder(form);
+        form.RzButton2->setFocus();
+        QTest::keyClick(form.RzButton2, Qt::Key_Return);
+        QTest::keyClick(form.RzButton2, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(form.RzButton2, Qt::Key_Space);
+        QTest::keyClick(form.RzButton2, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClick(form.RzButton2, Qt::Key_Space, Qt::AltModifier);
+        QCOMPARE(recorder.starts.size(), std::size_t(3));
+        // The hint button has no handler of its own.
+        QTest::mouseClick(form.RzButton1, Qt::LeftButton);
+        QCOMPARE(recorder.starts.size(), std::size_t(3));
+        QVERIFY(form.RzButton1->hasFocus());
+    }
+
+    void tabAndArrowFocus()
+    {
+        InstallFixture install({{"a.zip"}});
+        TForm1& form = install.loadAndShow();
+        QApplication::setActiveWindow(&form);
+        QTRY_VERIFY(form.CaricaSwf->hasFocus());
+
+        const std::vector<QWidget*> cycle{form.RzButton1, form.RzButton2, form.Installa, form.CaricaSwf};
+        for (QWidget* next : cycle) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(next->hasFocus());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QVERIFY(form.Installa->hasFocus());
+
+        form.RzButton1->setFocus();
+        QTest::keyClick(form.RzButton1, Qt::Key_Right);
+        QVERIFY(form.RzButton2->hasFocus());
+        QTest::keyClick(form.RzButton2, Qt::Key_Down);
+        QVERIFY(form.Installa->hasFocus());
+        form.RzButton1->setFocus();
+        QTest::keyClick(form.RzButton1, Qt::Key_Left);
+        QVERIFY(form.Installa->hasFocus());
+        form.RzButton2->setFocus();
+        QTest::keyClick(form.RzButton2, Qt::Key_Up);
+        QVERIFY(form.RzButton1->hasFocus());
+    }
+
+    void activationRunsOnceAndFocusReturns()
+    {
+        InstallFixture install({{"a.zip"}});
+        TForm1& form = install.loadAndShow();
+        QApplication::setActiveWindow(&form);
+        QTRY_VERIFY(form.CaricaSwf->hasFocus());
+        form.RzButton2->setFocus();
+
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QApplication::setActiveWindow(&other);
+        QTRY_VERIFY(!form.isActiveWindow());
+        QApplication::setActiveWindow(&form);
+        QTRY_VERIFY(form.isActiveWindow());
+        QVERIFY(form.RzButton2->hasFocus());
+    }
+
+    void cursorFileGoesToEightControls()
+    {
+        InstallFixture install({.projects = {"a.zip"}, .projectFolder = true, .cursorFile = true});
+        TForm1& form = *install.form;
+        form.loadInstallFolder();
+        QVERIFY(install.cursors.has(1));
+        for (QWidget* widget : std::initializer_list<QWidget*>{&form, form.Esci, form.Panel1, form.RzButton1,
+                                                               form.Installa, form.RzButton2, form.CaricaSwf,
+                                                               form.VaiIndietro})
+            QCOMPARE(widget->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(form.Files->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(form.CaricaSwf->verticalScrollBar()->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void withoutCursorFileEveryControlShowsTheArrow()
+    {
+        InstallFixture install({{"a.zip"}});
+        TForm1& form = *install.form;
+        form.loadInstallFolder();
+        QVERIFY(!install.cursors.has(1));
+        QCOMPARE(form.RzButton1->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(form.CaricaSwf->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void exitPanelCloses()
+    {
+        InstallFixture install({.projects = {}});
+        TForm1& form = install.loadAndShow();
+        QTest::mouseClick(form.VaiIndietro, Qt::LeftButton);
+        QVERIFY(form.isVisible());
+        QTest::mouseClick(form.Esci, Qt::LeftButton);
+        QVERIFY(!form.isVisible());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
