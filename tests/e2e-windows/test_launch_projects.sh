@@ -11,7 +11,7 @@ start_windows_desktop
 install=$E2E_INSTALL
 make_install_folder "$install"
 # In the order the rows show them.
-rows=("Árbol.jclic.zip" "barco.ZIP" "Números.zip" "Ñandú.jclic.zip" "Ωμέγα και άλφα.jclic.zip")
+rows=("Árbol.jclic.zip" "barco.ZIP" "Canción de cuna.zip" "Números.zip" "Ωμέγα και άλφα.jclic.zip")
 for name in "${rows[@]}" .oculto.zip notas.zipx; do : >"$install/jclic/$name"; done
 mkdir "$install/jclic/carpeta.zip"
 use_stand_in_java
