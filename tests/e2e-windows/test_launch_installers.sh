@@ -41,7 +41,7 @@ expect_installer_start "$install" java_xp.exe
 # type_choice TEXT: replaces the choice's text by TEXT typed key by key, then goes back to
 # the install button.
 type_choice() {
-    press Tab ctrl+a BackSpace
+    press Tab End shift+Home BackSpace
     [ -z "$1" ] || xdotool type --delay 20 -- "$1"
     press shift+Tab
 }
