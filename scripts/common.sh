@@ -12,10 +12,8 @@ QUINTAVO_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick procps openbox wmctrl
     fonts-liberation2 jclic zip
+    g++-mingw-w64-x86-64-posix wine wine64 googletest nsis python3 unzip
 )
-
-# What the Windows build, its tests under Wine and its downloads need besides.
-QUINTAVO_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 nsis python3 unzip)
 
 # Installs the packages that are not installed yet, through sudo when not root.
 ensure_packages() {
@@ -42,12 +40,10 @@ configure_and_build() {
     cmake --build "$dir" --parallel "$(nproc)"
 }
 
-# configure_and_build_windows BUILD_DIR [CMAKE_ARGS...]: quintavo.exe and its tests, with
-# mingw-w64.
+# The Windows build, made with mingw-w64; CTest runs its tests under Wine.
+# configure_and_build_windows BUILD_DIR [CMAKE_ARGS...]
 configure_and_build_windows() {
-    local dir=$1
-    shift
-    configure_and_build "$dir" -DCMAKE_TOOLCHAIN_FILE="$QUINTAVO_ROOT/cmake/mingw-w64-x86_64.toolchain.cmake" "$@"
+    configure_and_build "$@" -DCMAKE_TOOLCHAIN_FILE="$QUINTAVO_ROOT/cmake/mingw-w64-x86_64.toolchain.cmake"
 }
 
 # Starts Xvfb on a free display: sets XVFB_PID and DISPLAY. The caller stops it. The

@@ -1,0 +1,32 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a Windows program under Wine in a prefix of its own, quietly and without Wine's
+# first-run dialogs; exits with the program's exit code.
+#   wine-run.sh PREFIX PROGRAM.exe [ARGUMENTS...]
+# The prefix is made on first use. One Wine server and Wine's own background programs
+# serve every program of a run, and stay up QUINTAVO_WINE_LINGER seconds (30) after the
+# last one ends; `WINEPREFIX=PREFIX wineserver -k` ends them at once.
+set -eu
+prefix=$1
+shift
+export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+mkdir -p "$(dirname "$prefix")"
+(
+    # Programs started at the same time wait for the one that starts Wine. Wine's own
+    # programs start apart from this program's input and output, for CTest waits until
+    # every process holding a test's output has ended, and without the lock.
+    flock 9
+    if wineserver -p"${QUINTAVO_WINE_LINGER:-30}" 9>&-; then
+        if [ -f "$prefix/.quintavo-ready" ]; then
+            wineboot 9>&-
+        else
+            wineboot -i 9>&-
+            # A crashing program prints its report and ends instead of opening a dialog.
+            wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f 9>&-
+            touch "$prefix/.quintavo-ready"
+        fi
+    fi
+) 9>"$prefix.lock" </dev/null >/dev/null 2>&1
+
+exec wine "$@"

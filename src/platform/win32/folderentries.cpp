@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/folderentries.h"
+
+#include "win32/systempath.h"
+#include "win32/widetext.h"
+
+#include <windows.h>
+
+namespace quintavo::platform {
+
+namespace {
+
+class FindHandle {
+public:
+    explicit FindHandle(HANDLE handle)
+        : m_handle(handle)
+    {
+    }
+    ~FindHandle()
+    {
+        if (valid())
+            FindClose(m_handle);
+    }
+    FindHandle(const FindHandle&) = delete;
+    FindHandle& operator=(const FindHandle&) = delete;
+
+    bool valid() const { return m_handle != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return m_handle; }
+
+private:
+    HANDLE m_handle;
+};
+
+bool isFolder(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributesW(systemPath(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool isDotOrDotDot(const wchar_t* name)
+{
+    return std::wstring_view(name) == L"." || std::wstring_view(name) == L"..";
+}
+
+EntryKind kindOfAttributes(DWORD attributes)
+{
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        return EntryKind::Folder;
+    if (attributes & FILE_ATTRIBUTE_SYSTEM)
+        return EntryKind::System;
+    return EntryKind::File;
+}
+
+// An entry as the listing found it. The attributes come with the name; only a link (a
+// reparse point) costs one more call, to read what it leads to.
+class Entry final : public FolderEntry {
+public:
+    Entry(const std::string& folder, const WIN32_FIND_DATAW& data, const std::string& name)
+        : m_folder(folder)
+        , m_data(data)
+        , m_name(name)
+    {
+    }
+
+    std::string_view name() const override { return m_name; }
+
+    EntryKind kind() const override
+    {
+        if (!(m_data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+            return kindOfAttributes(m_data.dwFileAttributes);
+        // Reading the attributes through the link finds its target; a missing target, or
+        // an entry removed since it was listed, is a dangling link.
+        const DWORD target = GetFileAttributesW(systemPath(m_folder, m_name).c_str());
+        return target == INVALID_FILE_ATTRIBUTES ? EntryKind::Dangling : kindOfAttributes(target);
+    }
+
+    bool hidden() const override { return m_data.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN; }
+
+private:
+    const std::string& m_folder;
+    const WIN32_FIND_DATAW& m_data;
+    const std::string& m_name;
+};
+
+} // namespace
+
+bool forEachEntry(const std::string& folder, const std::function<void(const FolderEntry&)>& onEntry)
+{
+    // Every name is read and matched by the caller: the system's own wildcards would also
+    // match the 8.3 short names ("NOTES~1.ZIP" for "notes.zipx").
+    const std::wstring pattern = systemPath(folder, "*");
+    WIN32_FIND_DATAW data{};
+    const FindHandle find(FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch,
+                                           nullptr, FIND_FIRST_EX_LARGE_FETCH));
+    if (!find.valid()) {
+        // A drive's root has no "." and "..": nothing found in a folder is an empty one.
+        return GetLastError() == ERROR_FILE_NOT_FOUND && isFolder(folder);
+    }
+    std::string name;
+    do {
+        if (isDotOrDotDot(data.cFileName))
+            continue;
+        fromWide(data.cFileName, name);
+        onEntry(Entry(folder, data, name));
+    } while (FindNextFileW(find.get(), &data));
+    return true;
+}
+
+} // namespace quintavo::platform
