@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Writes the application icon as PNGs (quintavo-16.png, -32.png, -48.png) into the folder
-// given, for the icon theme; the window draws the same picture itself.
+// Writes the application icon into the folder given: as PNGs (quintavo-16.png, -32.png,
+// -48.png) for the icon theme, and as quintavo.ico, the nine images the Windows program
+// carries. The Linux window draws the same picture itself.
 
 #include "appicon.h"
+#include "icofile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 
 #include <array>
@@ -19,12 +22,20 @@ int main(int argc, char* argv[])
     }
 
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    for (const int size : std::array{16, 32, 48}) {
+    QList<QImage> pictures;
+    for (const int size : std::array{48, 32, 16}) {
+        const QImage picture = quintavo::drawApplicationIcon(size);
+        pictures << picture;
         const QString name = QStringLiteral("quintavo-%1.png").arg(size);
-        if (!quintavo::drawApplicationIcon(size).save(folder.filePath(name), "png")) {
+        if (!picture.save(folder.filePath(name), "png")) {
             std::fprintf(stderr, "%s: cannot write %s\n", argv[0], qPrintable(name));
             return 1;
         }
+    }
+    QFile icon(folder.filePath(QStringLiteral("quintavo.ico")));
+    if (!icon.open(QIODevice::WriteOnly) || icon.write(quintavo::iconFile(pictures)) < 0) {
+        std::fprintf(stderr, "%s: cannot write quintavo.ico\n", argv[0]);
+        return 1;
     }
     return 0;
 }

@@ -69,7 +69,7 @@ void Panel::realign()
     std::vector<DockItem> items;
     for (const Control* child : m_dockOrder)
         items.push_back({child->dock(), child->bounds()});
-    const std::vector<resize::Bounds> placed = dock(dockingArea(), items);
+    const std::vector<resize::Bounds> placed = quintavo::dock(dockingArea(), items);
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const resize::Bounds& b = placed[i];
         SetWindowPos(m_dockOrder[i]->hwnd(), nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
