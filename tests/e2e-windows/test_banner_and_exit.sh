@@ -57,7 +57,7 @@ make_install_folder "$missing"
 rmdir "$missing/jclic"
 WINEDEBUG=-all,trace+msgbox start_launcher "$missing"
 box=$(find_window '^Quintavo 1\.0$') || fail "no error box"
-grep -aq 'MSGBOX_OnInit L"File not found\."$' "$E2E_TMP/launcher.log" ||
+wait_until 10 grep -aqF 'MSGBOX_OnInit L"File not found."' "$E2E_TMP/launcher.log" ||
     fail "the box does not say \"File not found.\": $(grep -a MSGBOX "$E2E_TMP/launcher.log")"
 xdotool search --onlyvisible --name '^Quintavo 1\.0   ' >/dev/null && fail "the window showed before the error box closed"
 # The box is gone before the key release reaches it, which xdotool reports as an error.
