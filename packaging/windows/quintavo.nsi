@@ -7,8 +7,8 @@
 ; added stays, and so does the jclic folder that holds it.
 ;
 ; makensis defines: VERSION (1.0), PORTABLE (the portable folder to install), OUTFILE,
-; INSTALL_LIST and REMOVE_LIST (the demo projects' File and Delete lines), and ICON when
-; there is an application icon.
+; INSTALL_LIST and REMOVE_LIST (the demo projects' File and Delete lines), and ICON (the
+; application icon).
 
 ; A 64-bit installer for a 64-bit program.
 Target amd64-unicode
@@ -38,10 +38,8 @@ VIAddVersionKey /LANG=1034 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1034 "FileDescription" "Instalador de ${PRODUCT}"
 VIAddVersionKey /LANG=1034 "LegalCopyright" "GPL-3.0-or-later"
 
-!ifdef ICON
-    !define MUI_ICON "${ICON}"
-    !define MUI_UNICON "${ICON}"
-!endif
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\quintavo.exe"
 !define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\LEEME.txt"
