@@ -39,27 +39,28 @@ win_path() {
     printf 'Z:%s' "${1//\//\\}"
 }
 
-# make_run_prefix: the run's prefix, made once; tests that start together wait for the
-# one that makes it.
+# make_run_prefix: the run's prefix, made once by the script CTest runs Windows programs
+# with, and left alone once every Wine program in it has ended; tests that start together
+# wait for the one that makes it.
 make_run_prefix() {
-    mkdir -p "$(dirname "$E2E_WINE_PREFIX")"
     (
         flock 9
-        if [ ! -f "$E2E_WINE_PREFIX/system.reg" ]; then
-            rm -rf "$E2E_WINE_PREFIX.new"
-            WINEPREFIX="$E2E_WINE_PREFIX.new" DISPLAY= wineboot -i >/dev/null 2>&1
-            WINEPREFIX="$E2E_WINE_PREFIX.new" wineserver -w
-            mv "$E2E_WINE_PREFIX.new" "$E2E_WINE_PREFIX"
+        if [ ! -f "$E2E_WINE_PREFIX/.quintavo-ready" ]; then
+            QUINTAVO_WINE_LINGER=0 DISPLAY= "$QUINTAVO_SOURCE/cmake/wine-run.sh" "$E2E_WINE_PREFIX" cmd /c exit \
+                >/dev/null 2>&1 || fail "no Wine prefix could be made"
+            WINEPREFIX="$E2E_WINE_PREFIX" wineserver -w
         fi
-    ) 9>"$E2E_WINE_PREFIX.lock"
+    ) 9>"$E2E_WINE_PREFIX.e2e-lock"
 }
 
-# use_test_prefix: this test's prefix, linked file by file to the run's; Wine replaces
-# its registry files whole when it saves them, and those are copied.
+# use_test_prefix: this test's prefix, linked file by file to the run's. Wine replaces its
+# registry files whole when it saves them, and those are copied; the note of where the
+# run's Wine server kept its sockets is left out.
 use_test_prefix() {
     make_run_prefix
     export WINEPREFIX="$E2E_TMP/prefix"
     cp -al "$E2E_WINE_PREFIX" "$WINEPREFIX"
+    rm -f "$WINEPREFIX/wineserver"
     local registry
     for registry in "$E2E_WINE_PREFIX"/*.reg; do cp --remove-destination "$registry" "$WINEPREFIX/"; done
 }
