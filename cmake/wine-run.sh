@@ -22,8 +22,10 @@ mkdir -p "$(dirname "$prefix")"
             wineboot 9>&-
         else
             wineboot -i 9>&-
-            # A crashing program prints its report and ends instead of opening a dialog.
+            # A crashing program prints its report and ends instead of opening a dialog;
+            # a name starting with "." is not hidden, as on Windows.
             wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f 9>&-
+            wine reg add 'HKCU\Software\Wine' /v ShowDotFiles /d Y /f 9>&-
             touch "$prefix/.quintavo-ready"
         fi
     fi

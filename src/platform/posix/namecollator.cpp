@@ -95,7 +95,7 @@ std::string_view NameCollator::sortKey(std::string_view fileName)
     UErrorCode status = U_ZERO_ERROR;
     u_strFromUTF8WithSub(engine.text.data(), static_cast<int32_t>(engine.text.size()), &length, fileName.data(),
                          static_cast<int32_t>(fileName.size()), 0xFFFD, nullptr, &status);
-    if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING)
+    if (U_FAILURE(status))
         return fileName;
     std::string& key = engine.key;
     for (;;) {

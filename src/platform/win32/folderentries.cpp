@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 namespace quintavo::platform {
 
 namespace {
@@ -51,6 +53,24 @@ EntryKind kindOfAttributes(DWORD attributes)
     return EntryKind::File;
 }
 
+// The attributes of what a link leads to. Only opening it goes through the link, the
+// attribute calls read the link itself; a missing target, or an entry removed since it
+// was listed, gives nothing.
+std::optional<DWORD> targetAttributes(const std::wstring& path)
+{
+    const HANDLE target = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (target == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool known = GetFileInformationByHandle(target, &information);
+    CloseHandle(target);
+    if (!known)
+        return std::nullopt;
+    return information.dwFileAttributes;
+}
+
 // An entry as the listing found it. The attributes come with the name; only a link (a
 // reparse point) costs one more call, to read what it leads to.
 class Entry final : public FolderEntry {
@@ -68,10 +88,8 @@ public:
     {
         if (!(m_data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
             return kindOfAttributes(m_data.dwFileAttributes);
-        // Reading the attributes through the link finds its target; a missing target, or
-        // an entry removed since it was listed, is a dangling link.
-        const DWORD target = GetFileAttributesW(systemPath(m_folder, m_name).c_str());
-        return target == INVALID_FILE_ATTRIBUTES ? EntryKind::Dangling : kindOfAttributes(target);
+        const std::optional<DWORD> target = targetAttributes(systemPath(m_folder, m_name));
+        return target ? kindOfAttributes(*target) : EntryKind::Dangling;
     }
 
     bool hidden() const override { return m_data.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN; }

@@ -25,8 +25,6 @@
 #include <QEvent>
 #include <QPixmap>
 
-#include <algorithm>
-#include <iterator>
 #include <tuple>
 #include <utility>
 
@@ -122,26 +120,26 @@ void TForm1::loadDesign()
     VaiIndietro = new Panel(Files);
     Esci = new Panel(Files);
     Panel1 = new Panel(Files);
-    for (const auto& [panel, design] : {std::pair{VaiIndietro, &window.vaiIndietro}, std::pair{Esci, &window.esci},
-                                        std::pair{Panel1, &window.panel1}}) {
-        takeDesign(*panel, *design);
-        panel->setColor(qtColour(design->colour));
-        panel->setFontSpec(fontSpec(design->font));
-        panel->setBevels(design->outerBevel, design->innerBevel);
-        if (!design->text.empty())
-            panel->setCaption(qtText(design->text));
+    for (const auto& [panel, designed] : {std::pair{VaiIndietro, &window.vaiIndietro},
+                                          std::pair{Esci, &window.esci}, std::pair{Panel1, &window.panel1}}) {
+        takeDesign(*panel, *designed);
+        panel->setColor(qtColour(designed->colour));
+        panel->setFontSpec(fontSpec(designed->font));
+        panel->setBevels(designed->outerBevel, designed->innerBevel);
+        if (!designed->text.empty())
+            panel->setCaption(qtText(designed->text));
     }
 
     RzButton1 = new Button(Panel1);
     RzButton2 = new Button(Panel1);
-    for (const auto& [button, design, frame] :
+    for (const auto& [button, designed, frame] :
          {std::tuple{RzButton1, &window.rzButton1, window.hintButtonFrame},
           std::tuple{RzButton2, &window.rzButton2, window.installButtonFrame}}) {
-        takeDesign(*button, *design);
-        button->setColor(qtColour(design->colour));
-        button->setFontSpec(fontSpec(design->font));
+        takeDesign(*button, *designed);
+        button->setColor(qtColour(designed->colour));
+        button->setFontSpec(fontSpec(designed->font));
         button->setFrame(frame);
-        button->setText(qtText(design->text));
+        button->setText(qtText(designed->text));
     }
 
     Installa = new ComboBox(Panel1);
@@ -155,14 +153,8 @@ void TForm1::loadDesign()
     Installa->setCurrentText(qtText(window.installa.text));
 
     // Docking comes last, so the bars stack in the order of their designed tops.
-    const std::pair<const design::ControlDesign*, Control*> docked[] = {
-        {&window.esci, Esci}, {&window.vaiIndietro, VaiIndietro}, {&window.panel1, Panel1},
-        {&window.caricaSwf, CaricaSwf}};
-    for (const design::ControlDesign* design : design::kDockOrder) {
-        const auto* entry = std::find_if(std::begin(docked), std::end(docked),
-                                         [design](const auto& pair) { return pair.first == design; });
-        entry->second->setAlign(design->dock);
-    }
+    for (const design::ControlDesign* docked : design::kDockOrder)
+        controlOf(Files->findChild<QWidget*>(qtText(docked->name)))->setAlign(docked->dock);
 
     // Tab order: the list, then the bar's hint button, install button and choice.
     setTabOrder(CaricaSwf, RzButton1);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainUnit.h"
 
+#include "appresources.h"
 #include "controls/button.h"
 #include "controls/combobox.h"
 #include "controls/filelistbox.h"
@@ -57,17 +58,6 @@ std::array<std::string_view, kInstallers.size()> installChoices()
     return choices;
 }
 
-// The controls of a tree that take the focus by Tab, in creation order.
-void collectTabStops(const Control& parent, std::vector<HWND>& stops)
-{
-    for (const Control* child : parent.children()) {
-        const HWND window = child->hwnd();
-        if ((GetWindowLongW(window, GWL_STYLE) & WS_TABSTOP) && IsWindowVisible(window) && IsWindowEnabled(window))
-            stops.push_back(window);
-        collectTabStops(*child, stops);
-    }
-}
-
 void start(const platform::ProgramCommand& command)
 {
     // Never waited for, and a failed start is not reported.
@@ -91,6 +81,13 @@ TForm1::~TForm1() = default;
 void TForm1::loadDesign()
 {
     SetWindowTextW(hwnd(), platform::toWide(design::windowCaption(QUINTAVO_WEB_ADDRESS)).c_str());
+    // The window shows the application's icon, having none of its own.
+    for (const auto [kind, width, height] : {std::array{ICON_BIG, SM_CXICON, SM_CYICON},
+                                             std::array{ICON_SMALL, SM_CXSMICON, SM_CYSMICON}}) {
+        const HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), kMainIcon, IMAGE_ICON, GetSystemMetrics(width),
+                                       GetSystemMetrics(height), LR_SHARED);
+        SendMessageW(hwnd(), WM_SETICON, kind, reinterpret_cast<LPARAM>(icon));
+    }
 
     Files = std::make_unique<ResizerPanel>(this, kWindow.files);
     // Children in creation order: the list, the banner, the exit panel, the bottom bar.
@@ -192,21 +189,8 @@ bool TForm1::moveFocusByKey(const MSG& message)
     if (message.message != WM_KEYDOWN || message.wParam != VK_TAB || GetKeyState(VK_CONTROL) < 0
         || (message.hwnd != hwnd() && !IsChild(hwnd(), message.hwnd)))
         return false;
-    std::vector<HWND> stops;
-    collectTabStops(*this, stops);
-    if (stops.empty())
-        return true;
-    const HWND focus = GetFocus();
-    std::size_t here = stops.size();
-    for (std::size_t i = 0; i < stops.size(); ++i) {
-        if (stops[i] == focus || IsChild(stops[i], focus))
-            here = i;
-    }
-    const std::size_t count = stops.size();
-    const bool backward = GetKeyState(VK_SHIFT) < 0;
-    const std::size_t next = here == count ? (backward ? count - 1 : 0)
-                                           : (backward ? here + count - 1 : here + 1) % count;
-    SetFocus(stops[next]);
+    if (const HWND next = nextTabStop(*this, GetFocus(), GetKeyState(VK_SHIFT) < 0))
+        SetFocus(next);
     return true;
 }
 

@@ -259,9 +259,15 @@ TEST(InstallFolderTest, ExecutablePathIsThisProgram)
     EXPECT_EQ(deriveBaseFolder(path), std::filesystem::path(path).parent_path().string() + "/");
 }
 
-TEST(ClickRuleTest, AColonIsAnOrdinaryCharacterInALinuxName)
+// Only "/" ends a folder part here: a colon or a backslash is an ordinary character in a
+// Linux name.
+TEST(PathSyntaxTest, OnlyTheSlashSeparatesFolders)
 {
     EXPECT_EQ(extensionOf("/base/jclic/a.zip:"), ".zip:");
+    EXPECT_EQ(extensionOf("/base/x.y\\name"), ".y\\name");
+    EXPECT_EQ(deriveBaseFolder("/opt/a\\b:c/quintavo"), "/opt/a\\b:c/");
+    EXPECT_EQ(deriveBaseFolder("C:\\quintavo.exe"), "");
+    EXPECT_EQ(joinPath("/opt/a\\", "b"), "/opt/a\\/b");
 }
 
 } // namespace

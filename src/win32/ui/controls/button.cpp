@@ -6,8 +6,6 @@
 
 #include <windowsx.h>
 
-#include <algorithm>
-#include <vector>
 
 namespace quintavo::win32 {
 
@@ -123,22 +121,6 @@ bool Button::pointerInside(LPARAM lParam) const
     return PtInRect(&rect, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}) != FALSE;
 }
 
-void Button::moveFocusWithinParent(int step)
-{
-    std::vector<HWND> ring;
-    for (const Control* sibling : parent()->children()) {
-        const HWND window = sibling->hwnd();
-        if ((GetWindowLongW(window, GWL_STYLE) & WS_TABSTOP) && IsWindowEnabled(window) && IsWindowVisible(window))
-            ring.push_back(window);
-    }
-    const auto here = std::find(ring.begin(), ring.end(), hwnd());
-    if (here == ring.end())
-        return;
-    const auto count = static_cast<std::ptrdiff_t>(ring.size());
-    const std::ptrdiff_t index = ((here - ring.begin()) + step + count) % count;
-    SetFocus(ring[static_cast<std::size_t>(index)]);
-}
-
 LRESULT Button::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -202,11 +184,11 @@ LRESULT Button::handle(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         case VK_RIGHT:
         case VK_DOWN:
-            moveFocusWithinParent(1);
+            SetFocus(nextTabStop(*parent(), hwnd(), false));
             return 0;
         case VK_LEFT:
         case VK_UP:
-            moveFocusWithinParent(-1);
+            SetFocus(nextTabStop(*parent(), hwnd(), true));
             return 0;
         default:
             break;

@@ -10,7 +10,8 @@ namespace quintavo::win32 {
 
 // A push button with a coloured face and a wrapped caption, in one of two looks: a
 // raised frame at all times, or a flat frame that turns raised while the pointer is over
-// it. Held down, the frame is sunken and the caption moves 1 pixel right and down.
+// it. Held down, the frame is sunken and the caption moves 1 pixel right and down. The
+// arrow keys move the focus among the parent's controls, Right and Down forward.
 class Button : public Control {
 public:
     Button(Control* parent, const design::ControlDesign& design, design::ButtonFrame frame);
@@ -27,8 +28,6 @@ private:
     void paint();
     void setDown(bool down);
     void click();
-    // Moves the focus among the controls of the parent that take it, in creation order.
-    void moveFocusWithinParent(int step);
     bool pointerInside(LPARAM lParam) const;
 
     COLORREF m_face;

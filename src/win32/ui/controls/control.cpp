@@ -9,10 +9,21 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace quintavo::win32 {
 
 namespace {
+
+void collectTabStops(const Control& parent, std::vector<HWND>& stops)
+{
+    for (const Control* child : parent.children()) {
+        const HWND window = child->hwnd();
+        if ((GetWindowLongW(window, GWL_STYLE) & WS_TABSTOP) && IsWindowVisible(window) && IsWindowEnabled(window))
+            stops.push_back(window);
+        collectTabStops(*child, stops);
+    }
+}
 
 constexpr wchar_t kControlProperty[] = L"Quintavo.Control";
 constexpr wchar_t kOwnClass[] = L"Quintavo.Control";
@@ -214,6 +225,23 @@ void Control::endChange()
     if (m_changeDepth == 0 || --m_changeDepth > 0)
         return;
     changeEnded();
+}
+
+HWND nextTabStop(const Control& within, HWND focus, bool backward)
+{
+    std::vector<HWND> stops;
+    collectTabStops(within, stops);
+    const std::size_t count = stops.size();
+    if (count == 0)
+        return nullptr;
+    std::size_t here = count;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (stops[i] == focus || IsChild(stops[i], focus))
+            here = i;
+    }
+    if (here == count)
+        return stops[backward ? count - 1 : 0];
+    return stops[(backward ? here + count - 1 : here + 1) % count];
 }
 
 } // namespace quintavo::win32

@@ -108,4 +108,9 @@ private:
     int m_changeDepth = 0;
 };
 
+// The control after (or before) the one holding `focus` among the tab stops inside
+// `within`, in creation order, depth first, wrapping around; the first (or last) when
+// none holds it; none when there are no tab stops.
+HWND nextTabStop(const Control& within, HWND focus, bool backward);
+
 } // namespace quintavo::win32

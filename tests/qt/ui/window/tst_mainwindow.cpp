@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher's window on the offscreen platform: its designed layout, the catalogue
 // and launch wiring, focus and keyboard, and the cursor.
+#include "designrows.h"
 #include "installfixture.h"
 
 #include "controls/button.h"
@@ -73,13 +74,14 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("bounds");
         QTest::addColumn<int>("points");
-        QTest::newRow("Esci") << "Esci" << QRect(1, 1, 577, 32) << 16;
-        QTest::newRow("VaiIndietro") << "VaiIndietro" << QRect(1, 33, 577, 32) << 16;
-        QTest::newRow("CaricaSwf") << "CaricaSwf" << QRect(1, 65, 577, 335) << 9;
-        QTest::newRow("Panel1") << "Panel1" << QRect(1, 400, 577, 53) << 16;
-        QTest::newRow("RzButton1") << "RzButton1" << QRect(8, 8, 177, 33) << 9;
-        QTest::newRow("RzButton2") << "RzButton2" << QRect(232, 8, 97, 33) << 12;
-        QTest::newRow("Installa") << "Installa" << QRect(344, 8, 217, 24) << 10;
+        const design::WindowDesign& window = design::kWindow;
+        const std::pair<const design::ControlDesign*, int> rows[] = {
+            {&window.esci, 16},     {&window.vaiIndietro, 16}, {&window.caricaSwf, 9}, {&window.panel1, 16},
+            {&window.rzButton1, 9}, {&window.rzButton2, 12},   {&window.installa, 10},
+        };
+        for (const auto& [control, points] : rows)
+            QTest::newRow(test::rowTag(*control).constData())
+                << test::controlName(*control) << test::designedRect(*control) << points;
     }
 
     void designedLayout()
@@ -89,12 +91,12 @@ private slots:
         QFETCH(int, points);
         InstallFixture install({{"a.zip"}});
         install.loadAndShow();
-        QCOMPARE(install.form->size(), QSize(579, 454));
+        QCOMPARE(install.form->size(), QSize(design::kWindow.clientSize.width, design::kWindow.clientSize.height));
         auto* widget = install.form->findChild<QWidget*>(control);
         QVERIFY(widget != nullptr);
         QCOMPARE(widget->geometry(), bounds);
         QCOMPARE(controlOf(widget)->fontPoints(), points);
-        QCOMPARE(install.form->Files->geometry(), QRect(0, 0, 579, 454));
+        QCOMPARE(install.form->Files->geometry(), test::designedRect(design::kWindow.files));
     }
 
     void textsAndCaption()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Proportional resizing on the real window: every bound and font at the content sizes
 // the layout is known at, the list's rebuild rule, and the cases that must change nothing.
+#include "designrows.h"
 #include "installfixture.h"
 
 #include "controls/button.h"
@@ -71,13 +72,16 @@ private slots:
                 QTest::addRow("%s %s", tag, name) << size << QString::fromLatin1(name) << expected.bounds
                                                   << expected.points;
         };
-        rows(QSize(579, 454), "579x454",
-             {{"Esci", {{1, 1, 577, 32}, 16}},
-              {"VaiIndietro", {{1, 33, 577, 32}, 16}},
-              {"Panel1", {{1, 400, 577, 53}, 16}},
-              {"CaricaSwf", {{1, 65, 577, 335}, 9}},
-              {"RzButton1", {{8, 8, 177, 33}, 9}},
-              {"RzButton2", {{232, 8, 97, 33}, 12}}});
+        // The designed size gives back the designed layout.
+        const design::WindowDesign& window = design::kWindow;
+        const QSize designed(window.clientSize.width, window.clientSize.height);
+        const std::pair<const design::ControlDesign*, int> designedRows[] = {
+            {&window.esci, 16},      {&window.vaiIndietro, 16}, {&window.panel1, 16},
+            {&window.caricaSwf, 9},  {&window.rzButton1, 9},    {&window.rzButton2, 12},
+        };
+        for (const auto& [control, points] : designedRows)
+            QTest::newRow(test::rowTag(*control, "579x454").constData())
+                << designed << test::controlName(*control) << test::designedRect(*control) << points;
         rows(QSize(1158, 908), "1158x908",
              {{"Esci", {{1, 1, 1156, 64}, 32}},
               {"VaiIndietro", {{1, 65, 1156, 64}, 32}},
@@ -113,7 +117,8 @@ private slots:
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QRect>("target");
-        QTest::newRow("579x454") << QSize(579, 454) << QRect(344, 8, 217, 24);
+        QTest::newRow("579x454") << QSize(design::kWindow.clientSize.width, design::kWindow.clientSize.height)
+                                 << test::designedRect(design::kWindow.installa);
         QTest::newRow("1158x908") << QSize(1158, 908) << QRect(689, 16, 435, 48);
         QTest::newRow("290x227") << QSize(290, 227) << QRect(172, 4, 108, 12);
     }
