@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -37,6 +38,35 @@ inline void removeTree(const std::wstring& path)
         }
     }
     RemoveDirectoryW(path.c_str());
+}
+
+// The test program's working folder, given back at the end: declared after a TempFolder,
+// it lets that folder go even when a test entered it.
+class KeptWorkingFolder {
+public:
+    KeptWorkingFolder() { GetCurrentDirectoryW(MAX_PATH + 1, m_folder); }
+    ~KeptWorkingFolder() { SetCurrentDirectoryW(m_folder); }
+    KeptWorkingFolder(const KeptWorkingFolder&) = delete;
+    KeptWorkingFolder& operator=(const KeptWorkingFolder&) = delete;
+
+private:
+    wchar_t m_folder[MAX_PATH + 1]{};
+};
+
+// The whole content of a file; nothing when it cannot be read.
+inline std::optional<std::string> fileContent(const std::string& path)
+{
+    const HANDLE file = CreateFileW(platform::systemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    std::string content;
+    char buffer[4096];
+    DWORD read = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
+        content.append(buffer, read);
+    CloseHandle(file);
+    return content;
 }
 
 // A fresh folder under the system's temporary folder, removed with all it holds. Paths

@@ -23,20 +23,10 @@ bool operator==(const FolderError& a, const FolderError& b)
 
 namespace {
 
-// A temporary folder, and the test program's working folder as it was before, given back
-// before the folder goes.
 class WorkingFolderTest : public testing::Test {
 protected:
-    ~WorkingFolderTest() override { SetCurrentDirectoryW(m_before.c_str()); }
-
     test::TempFolder m_folder;
-
-private:
-    std::wstring m_before = [] {
-        wchar_t folder[MAX_PATH + 1];
-        GetCurrentDirectoryW(MAX_PATH + 1, folder);
-        return std::wstring(folder);
-    }();
+    const test::KeptWorkingFolder m_kept;
 };
 
 TEST_F(WorkingFolderTest, EntersAFolderByAnyNameAndReportsItWhole)

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/executable.h"
+#include "platform/programstart.h"
+#include "platform/workingfolder.h"
+
+#include "tempfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace quintavo::platform {
+namespace {
+
+// How a stand-in was started, as it wrote it down.
+struct Record {
+    std::string commandLine;
+    std::string program;
+    std::string folder;
+    std::string show;
+};
+
+// Sets an environment variable for this test program and the programs it starts; the
+// value it had comes back at the end.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const wchar_t* name, const std::wstring& value)
+        : m_name(name)
+    {
+        const DWORD size = GetEnvironmentVariableW(name, nullptr, 0);
+        if (size > 0) {
+            m_before.emplace(size, L'\0');
+            m_before->resize(GetEnvironmentVariableW(name, m_before->data(), size));
+        }
+        SetEnvironmentVariableW(name, value.c_str());
+    }
+    ~EnvironmentVariable() { SetEnvironmentVariableW(m_name, m_before ? m_before->c_str() : nullptr); }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+private:
+    const wchar_t* m_name;
+    std::optional<std::wstring> m_before;
+};
+
+// An install folder with blanks and letters of no 8-bit code page in its path: a project
+// folder that holds a stray "java.exe", a "java.exe" on PATH, and an installer, each a
+// stand-in that writes down how it was started.
+class ProgramStartTest : public testing::Test {
+protected:
+    ProgramStartTest()
+    {
+        const std::string build = executablePath().substr(0, executablePath().rfind('\\'));
+        const std::wstring standIn = toWide(build + "\\standin.exe");
+        m_folder.makeFolder(kBase);
+        for (const char* folder : {"\\jclic", "\\bin", "\\install", "\\vac\xC3\xADo"})
+            m_folder.makeFolder(kBase + folder);
+        for (const std::string& copy : {m_projects + "\\java.exe", m_java, m_installer}) {
+            if (!CopyFileW(standIn.c_str(), systemPath(copy).c_str(), TRUE))
+                throw std::runtime_error("cannot copy the stand-in to " + copy);
+        }
+    }
+    // What the stand-in wrote down, once it has; nothing if it never does.
+    std::optional<Record> awaitRecord() const
+    {
+        const DWORD deadline = GetTickCount() + 30'000;
+        while (GetFileAttributesW(systemPath(m_record).c_str()) == INVALID_FILE_ATTRIBUTES) {
+            if (static_cast<LONG>(GetTickCount() - deadline) > 0)
+                return std::nullopt;
+            Sleep(10);
+        }
+        const std::optional<std::string> content = test::fileContent(m_record);
+        if (!content)
+            return std::nullopt;
+        std::istringstream file(*content);
+        Record record;
+        std::getline(file, record.commandLine);
+        std::getline(file, record.program);
+        std::getline(file, record.folder);
+        std::getline(file, record.show);
+        return record;
+    }
+
+    const std::string kBase = "Quintavo \xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1 \xE6\x97\xA5\xE6\x9C\xAC";
+    test::TempFolder m_folder;
+    const std::string m_base = m_folder.at(kBase) + "\\";
+    const std::string m_projects = m_base + "jclic";
+    const std::string m_java = m_base + "bin\\java.exe";
+    const std::string m_installer = m_base + "install\\java_xp.exe";
+    const std::string m_record = m_folder.at("record.txt");
+    const std::string m_projectLine = "java -jar \"" + m_base + "jar\\jclic.jar\" \"" + m_projects
+        + "\\Ni\xC3\xB1os \xF0\x9F\x98\x80.jclic.zip\"";
+    const EnvironmentVariable m_recordVariable{L"QUINTAVO_STANDIN_RECORD", toWide(m_record)};
+    const test::KeptWorkingFolder m_kept;
+};
+
+TEST_F(ProgramStartTest, StartsJavaFoundOnPathWithTheLineAsItStands)
+{
+    const EnvironmentVariable path(L"PATH", toWide(m_base + "bin;") + _wgetenv(L"PATH"));
+    ASSERT_EQ(enterFolder(m_projects), std::nullopt);
+
+    std::optional<StartedProgram> started = startProgram({{}, m_projectLine});
+    ASSERT_TRUE(started.has_value());
+    EXPECT_EQ(started->endDescriptor(), -1);
+    EXPECT_TRUE(started->collectIfEnded());
+
+    const std::optional<Record> record = awaitRecord();
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->commandLine, m_projectLine);
+    EXPECT_EQ(record->program, m_java) << "the stray java.exe in the project folder ran";
+    EXPECT_EQ(record->folder, m_projects);
+    EXPECT_EQ(record->show, std::to_string(SW_SHOWNORMAL));
+}
+
+// The fault the launcher's own search guards against is real here: the system's search
+// finds the stray java.exe in the working folder before the one on PATH.
+TEST_F(ProgramStartTest, TheSystemsOwnSearchWouldRunTheStrayJava)
+{
+    const EnvironmentVariable path(L"PATH", toWide(m_base + "bin;") + _wgetenv(L"PATH"));
+    ASSERT_EQ(enterFolder(m_projects), std::nullopt);
+    std::wstring line = toWide(m_projectLine);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    const std::optional<Record> record = awaitRecord();
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->program, m_projects + "\\java.exe");
+}
+
+TEST_F(ProgramStartTest, StartsNothingWhenJavaIsOnlyInTheProjectFolder)
+{
+    const EnvironmentVariable path(L"PATH", toWide(m_base + "vac\xC3\xADo"));
+    ASSERT_EQ(enterFolder(m_projects), std::nullopt);
+    EXPECT_FALSE(startProgram({{}, m_projectLine}).has_value());
+}
+
+TEST_F(ProgramStartTest, StartsAnInstallerByItsQuotedFullPath)
+{
+    ASSERT_EQ(enterFolder(m_projects), std::nullopt);
+    const std::string line = "\"" + m_installer + "\"";
+    ASSERT_TRUE(startProgram({{}, line}).has_value());
+    const std::optional<Record> record = awaitRecord();
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->commandLine, line);
+    EXPECT_EQ(record->program, m_installer);
+    EXPECT_EQ(record->folder, m_projects);
+    EXPECT_EQ(record->show, std::to_string(SW_SHOWNORMAL));
+}
+
+TEST_F(ProgramStartTest, ReportsAProgramThatIsNotThere)
+{
+    EXPECT_FALSE(startProgram({{}, "\"" + m_base + "install\\jclicauthor.exe\""}).has_value());
+}
+
+} // namespace
+} // namespace quintavo::platform
