@@ -95,14 +95,17 @@ public:
         }
     }
 
-    // Reads the pending events; true when a window of `pid` was just mapped.
+    // Reads the pending events; true when a window of `pid` was just mapped. Windows of a
+    // few pixels are passed over: Wine maps such helper windows for a program's hidden
+    // ones.
     bool windowMapped(pid_t pid)
     {
         bool mapped = false;
         while (XPending(m_display) > 0) {
             XEvent event;
             XNextEvent(m_display, &event);
-            if (event.type == MapNotify && m_window == 0 && belongsTo(event.xmap.window, pid)) {
+            if (event.type == MapNotify && m_window == 0 && belongsTo(event.xmap.window, pid) &&
+                !tiny(event.xmap.window)) {
                 m_window = event.xmap.window;
                 mapped = true;
             }
@@ -132,6 +135,13 @@ public:
     }
 
 private:
+    bool tiny(Window window)
+    {
+        XWindowAttributes attributes;
+        return XGetWindowAttributes(m_display, window, &attributes) == 0 || attributes.width < 16 ||
+               attributes.height < 16;
+    }
+
     bool belongsTo(Window window, pid_t pid)
     {
         Atom type = 0;
