@@ -72,7 +72,8 @@ std::optional<DWORD> targetAttributes(const std::wstring& path)
 }
 
 // An entry as the listing found it. The attributes come with the name; only a link (a
-// reparse point) costs one more call, to read what it leads to.
+// symbolic link or a junction) costs one more call, to read what it leads to. Other
+// reparse points (cloud placeholders, deduplicated files) are what their attributes say.
 class Entry final : public FolderEntry {
 public:
     Entry(const std::string& folder, const WIN32_FIND_DATAW& data, const std::string& name)
@@ -86,7 +87,10 @@ public:
 
     EntryKind kind() const override
     {
-        if (!(m_data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        // With the reparse attribute, the listing gives the reparse point's tag here.
+        const bool link = (m_data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
+            && IsReparseTagNameSurrogate(m_data.dwReserved0);
+        if (!link)
             return kindOfAttributes(m_data.dwFileAttributes);
         const std::optional<DWORD> target = targetAttributes(systemPath(m_folder, m_name));
         return target ? kindOfAttributes(*target) : EntryKind::Dangling;

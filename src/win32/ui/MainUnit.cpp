@@ -113,7 +113,9 @@ void TForm1::scaleDesignForScreen()
     const int textHeight = windowTextHeight(pixelsPerInch());
     if (textHeight == kDesignTextHeight)
         return;
-    std::vector<Control*> pending(Files->children().begin(), Files->children().end());
+    // Every control is scaled, the content panel too: its size is the reference the
+    // proportions are taken against.
+    std::vector<Control*> pending{Files.get()};
     while (!pending.empty()) {
         Control* control = pending.back();
         pending.pop_back();
@@ -233,6 +235,14 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
+    case WM_DPICHANGED: {
+        // Moved to a screen of another resolution: the window takes the size the system
+        // suggests, and the content panel rescales to it.
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(hwnd(), nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;

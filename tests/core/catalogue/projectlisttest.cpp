@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The project list as a front end drives it: entering its folder, reading the rows,
 // the path of a row and the count, on a real folder.
+#include "hiddenfile.h"
 #include "installlayout.h"
 #include "neutralfolder.h"
 #include "projectfolder.h"
@@ -28,8 +29,9 @@ TEST(ProjectListTest, ShowsTheListableProjectsOfItsFolderInOrder)
 {
     NeutralFolder install;
     const std::string folder = install.makeFolder("jclic");
-    for (const char* name : {"c.zip", "A.ZIP", "b.Zip", "notes.txt", ".hidden.zip"})
+    for (const char* name : {"c.zip", "A.ZIP", "b.Zip", "notes.txt"})
         install.makeFile(std::string("jclic/") + name);
+    test::makeHiddenFile(folder, "hidden.zip");
     install.makeFolder("jclic/folder.zip");
 
     ProjectList list;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where a row of the project list puts its icon and name, and how high a row is for a font.
+// Where a row of the project list puts its icon and name, and how high a row is for a
+// font: the rule both windows draw their rows by.
 #include "filerowlayout.h"
 #include "resizeprinters.h"
 
@@ -33,7 +34,7 @@ TEST(FileRowLayout, RowHeightIsTheCellLessOneButAtLeastEighteen)
         int cell;
         int row;
     };
-    for (const Case c : {Case{1, 18}, Case{15, 18}, Case{19, 18}, Case{20, 19}, Case{37, 36}})
+    for (const Case c : {Case{1, 18}, Case{14, 18}, Case{15, 18}, Case{19, 18}, Case{20, 19}, Case{37, 36}, Case{43, 42}})
         EXPECT_EQ(rowHeightForCell(c.cell), c.row) << "cell " << c.cell;
 }
 

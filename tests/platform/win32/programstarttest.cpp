@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "installertable.h"
+#include "projectcommand.h"
+
 #include "platform/executable.h"
 #include "platform/programstart.h"
 #include "platform/workingfolder.h"
@@ -60,7 +63,8 @@ protected:
                 throw std::runtime_error("cannot copy the stand-in to " + copy);
         }
     }
-    // What the stand-in wrote down, once it has; nothing if it never does.
+    // What the stand-in wrote down, once it has; nothing if it never does. The record is
+    // taken away, so the next start writes a fresh one.
     std::optional<Record> awaitRecord() const
     {
         const DWORD deadline = GetTickCount() + 30'000;
@@ -70,6 +74,7 @@ protected:
             Sleep(10);
         }
         const std::optional<std::string> content = test::fileContent(m_record);
+        DeleteFileW(systemPath(m_record).c_str());
         if (!content)
             return std::nullopt;
         std::istringstream file(*content);
@@ -88,8 +93,9 @@ protected:
     const std::string m_java = m_base + "bin\\java.exe";
     const std::string m_installer = m_base + "install\\java_xp.exe";
     const std::string m_record = m_folder.at("record.txt");
-    const std::string m_projectLine = "java -jar \"" + m_base + "jar\\jclic.jar\" \"" + m_projects
-        + "\\Ni\xC3\xB1os \xF0\x9F\x98\x80.jclic.zip\"";
+    const std::string m_project = m_projects + "\\Ni\xC3\xB1os \xF0\x9F\x98\x80.jclic.zip";
+    // The five pieces, as the launcher builds them from the install folder and the project.
+    const std::string m_projectLine = "java -jar \"" + m_base + "jar\\jclic.jar\" \"" + m_project + "\"";
     const EnvironmentVariable m_recordVariable{L"QUINTAVO_STANDIN_RECORD", toWide(m_record)};
     const test::KeptWorkingFolder m_kept;
 };
@@ -99,7 +105,9 @@ TEST_F(ProgramStartTest, StartsJavaFoundOnPathWithTheLineAsItStands)
     const EnvironmentVariable path(L"PATH", toWide(m_base + "bin;") + _wgetenv(L"PATH"));
     ASSERT_EQ(enterFolder(m_projects), std::nullopt);
 
-    std::optional<StartedProgram> started = startProgram({{}, m_projectLine});
+    const ProgramCommand command = projectCommand(m_base, m_project);
+    ASSERT_EQ(command.line, m_projectLine);
+    std::optional<StartedProgram> started = startProgram(command);
     ASSERT_TRUE(started.has_value());
     EXPECT_EQ(started->endDescriptor(), -1);
     EXPECT_TRUE(started->collectIfEnded());
@@ -110,6 +118,31 @@ TEST_F(ProgramStartTest, StartsJavaFoundOnPathWithTheLineAsItStands)
     EXPECT_EQ(record->program, m_java) << "the stray java.exe in the project folder ran";
     EXPECT_EQ(record->folder, m_projects);
     EXPECT_EQ(record->show, std::to_string(SW_SHOWNORMAL));
+}
+
+// Each project's name reaches JClic whole, whatever it holds: no shell reads the line.
+TEST_F(ProgramStartTest, StartsJavaWithEachProjectNameWhole)
+{
+    const EnvironmentVariable path(L"PATH", toWide(m_base + "bin;") + _wgetenv(L"PATH"));
+    ASSERT_EQ(enterFolder(m_projects), std::nullopt);
+    const std::string names[] = {
+        "Mis proyectos.jclic.zip",
+        "Ni\xC3\xB1os y \xC3\x81rboles.zip",
+        "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1.zip",
+        "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.zip",
+        "\xF0\x9F\x98\x80 \xF0\x9F\x8E\xB2.zip",
+        "MAPA.ZIP",
+        "%PATH% & ^ (uno) 'dos' !tres!.zip",
+        std::string(251, 'n') + ".zip",
+    };
+    for (const std::string& name : names) {
+        const std::string project = m_projects + "\\" + name;
+        ASSERT_TRUE(startProgram(projectCommand(m_base, project)).has_value()) << name;
+        const std::optional<Record> record = awaitRecord();
+        ASSERT_TRUE(record.has_value()) << name;
+        EXPECT_EQ(record->commandLine, "java -jar \"" + m_base + "jar\\jclic.jar\" \"" + project + "\"");
+        EXPECT_EQ(record->program, m_java);
+    }
 }
 
 // The fault the launcher's own search guards against is real here: the system's search
@@ -134,14 +167,17 @@ TEST_F(ProgramStartTest, StartsNothingWhenJavaIsOnlyInTheProjectFolder)
 {
     const EnvironmentVariable path(L"PATH", toWide(m_base + "vac\xC3\xADo"));
     ASSERT_EQ(enterFolder(m_projects), std::nullopt);
-    EXPECT_FALSE(startProgram({{}, m_projectLine}).has_value());
+    EXPECT_FALSE(startProgram(projectCommand(m_base, m_project)).has_value());
 }
 
 TEST_F(ProgramStartTest, StartsAnInstallerByItsQuotedFullPath)
 {
     ASSERT_EQ(enterFolder(m_projects), std::nullopt);
+    const std::vector<std::string> installers
+        = matchingInstallers(m_base, [] { return std::string("Java para Win XP/Vista"); });
+    ASSERT_EQ(installers, std::vector<std::string>{m_installer});
     const std::string line = "\"" + m_installer + "\"";
-    ASSERT_TRUE(startProgram({{}, line}).has_value());
+    ASSERT_TRUE(startProgram(installerCommand(installers.front())).has_value());
     const std::optional<Record> record = awaitRecord();
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->commandLine, line);
@@ -152,7 +188,7 @@ TEST_F(ProgramStartTest, StartsAnInstallerByItsQuotedFullPath)
 
 TEST_F(ProgramStartTest, ReportsAProgramThatIsNotThere)
 {
-    EXPECT_FALSE(startProgram({{}, "\"" + m_base + "install\\jclicauthor.exe\""}).has_value());
+    EXPECT_FALSE(startProgram(installerCommand(m_base + "install\\jclicauthor.exe")).has_value());
 }
 
 } // namespace

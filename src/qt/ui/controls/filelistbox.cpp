@@ -142,7 +142,7 @@ void FileListBox::setControlCursor(const QCursor& cursor)
 
 void FileListBox::fontHeightChanged()
 {
-    m_itemHeight = rowHeightForCell(fontCellHeight());
+    m_itemHeight = layout::rowHeightForCell(fontCellHeight());
     rebuild();
 }
 

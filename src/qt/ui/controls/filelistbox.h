@@ -4,6 +4,7 @@
 #include "control.h"
 #include "filelistmodel.h"
 #include "filerow.h"
+#include "filerowlayout.h"
 
 #include "projectlist.h"
 
@@ -75,7 +76,7 @@ private:
     ProjectList m_list;
     FileListModel m_model{m_list};
     FileRowLook m_look;
-    int m_itemHeight = kMinimumRowHeight;
+    int m_itemHeight = layout::kMinimumRowHeight;
     bool m_stale = true; // the rows are to be read before the list next shows
     bool m_rebuildPending = false;
 };

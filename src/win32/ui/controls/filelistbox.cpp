@@ -16,6 +16,9 @@ constexpr DWORD kListStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_OWNERDRA
                              | LBS_NOINTEGRALHEIGHT;
 constexpr int kNoRow = -1;
 
+// Letters typed within this many milliseconds of each other make one prefix.
+constexpr LONG kTypingInterval = 400;
+
 // The system list box takes row heights up to 255 pixels.
 constexpr int kLargestRowHeight = 255;
 
@@ -23,7 +26,8 @@ constexpr int kLargestRowHeight = 255;
 
 FileListBox::FileListBox(Control* parent, const design::ControlDesign& design, int itemHeight)
     : Control(parent)
-    , m_background(CreateSolidBrush(colourRef(design.colour)))
+    , m_colour(colourRef(design.colour))
+    , m_background(CreateSolidBrush(m_colour))
     , m_itemHeight(itemHeight)
 {
     setFont(design.font);
@@ -113,12 +117,19 @@ void FileListBox::readFolder()
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
+HBRUSH FileListBox::backgroundBrush(HDC dc)
+{
+    // The system fills the caret's place in an empty list with the background colour.
+    SetBkColor(dc, m_colour);
+    return m_background.get();
+}
+
 bool FileListBox::drawItem(const DRAWITEMSTRUCT& item)
 {
-    if (item.itemID == static_cast<UINT>(-1) || item.itemID >= m_projects.size())
-        return true;
     const HDC dc = item.hDC;
     const RECT& rowRect = item.rcItem;
+    if (item.itemID == static_cast<UINT>(-1) || item.itemID >= m_projects.size())
+        return true;
     const bool selected = (item.itemState & ODS_SELECTED) != 0;
     const SelectedObject chosen(dc, fontHandle());
 
@@ -182,11 +193,46 @@ LRESULT FileListBox::keyDown(WPARAM key, LPARAM lParam)
     return result;
 }
 
+void FileListBox::typeAhead(wchar_t typed)
+{
+    const LONG now = GetMessageTime();
+    if (m_typed.empty() || now - m_lastTypedTime > kTypingInterval)
+        m_typed.clear();
+    m_lastTypedTime = now;
+    m_typed += typed;
+
+    const int total = rowTotal();
+    if (total == 0)
+        return;
+    const int current = selectedRow();
+    // A first letter looks past the selected row; a longer prefix may still fit it.
+    const int start = current == kNoRow ? 0 : (m_typed.size() == 1 ? current + 1 : current);
+    for (int step = 0; step < total; ++step) {
+        const int row = (start + step) % total;
+        platform::toWide(m_projects.name(static_cast<std::size_t>(row)), m_shownName);
+        if (m_shownName.size() >= m_typed.size()
+            && CompareStringOrdinal(m_shownName.c_str(), static_cast<int>(m_typed.size()), m_typed.c_str(),
+                                    static_cast<int>(m_typed.size()), TRUE) == CSTR_EQUAL) {
+            if (row != current) {
+                SendMessageW(hwnd(), LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+                raiseClick();
+            }
+            return;
+        }
+    }
+}
+
 LRESULT FileListBox::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_KEYDOWN:
         return keyDown(wParam, lParam);
+    case WM_CHAR:
+        if (wParam >= L' ') {
+            typeAhead(static_cast<wchar_t>(wParam));
+            return 0;
+        }
+        break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         // A double click is two clicks and nothing more: its second press counts as a press.

@@ -40,7 +40,7 @@ public:
     int itemHeight() const override { return m_itemHeight; }
     void setItemHeight(int height) override;
     bool drawItem(const DRAWITEMSTRUCT& item) override;
-    HBRUSH backgroundBrush(HDC) override { return m_background.get(); }
+    HBRUSH backgroundBrush(HDC dc) override;
 
     // Every selection the user makes: a left click on a row (also the selected one), and
     // every key press that moves or makes the selection.
@@ -59,9 +59,13 @@ private:
     // The row under a point of the client area, or -1.
     int rowAt(int x, int y) const;
     LRESULT keyDown(WPARAM key, LPARAM lParam);
+    // Typing selects the next row whose name starts with what was typed, as a list of
+    // strings does: letters typed in quick succession make one prefix.
+    void typeAhead(wchar_t typed);
     void raiseClick();
 
     ProjectList m_projects;
+    COLORREF m_colour;
     BrushHandle m_background;
     int m_itemHeight;
     bool m_windowShown = false;
@@ -71,6 +75,8 @@ private:
     HIMAGELIST m_icons = nullptr;
     int m_zipIcon = -1;
     std::wstring m_shownName; // reused, so drawing a row allocates nothing
+    std::wstring m_typed;     // the prefix typed so far
+    LONG m_lastTypedTime = 0;
 };
 
 } // namespace quintavo::win32
