@@ -40,15 +40,17 @@ win_path() {
 }
 
 # make_run_prefix: the run's prefix, made once by the script CTest runs Windows programs
-# with, and left alone once every Wine program in it has ended; tests that start together
-# wait for the one that makes it.
+# with, then set to show windows on the X display, and left alone once every Wine program
+# in it has ended. Tests that start together wait for the one that makes it.
 make_run_prefix() {
     (
         flock 9
-        if [ ! -f "$E2E_WINE_PREFIX/.quintavo-ready" ]; then
+        if [ ! -f "$E2E_WINE_PREFIX/.e2e-ready" ]; then
             QUINTAVO_WINE_LINGER=0 DISPLAY= "$QUINTAVO_SOURCE/cmake/wine-run.sh" "$E2E_WINE_PREFIX" cmd /c exit \
                 >/dev/null 2>&1 || fail "no Wine prefix could be made"
+            WINEPREFIX="$E2E_WINE_PREFIX" wine reg delete 'HKCU\Software\Wine\Drivers' /v Graphics /f >/dev/null 2>&1 || true
             WINEPREFIX="$E2E_WINE_PREFIX" wineserver -w
+            touch "$E2E_WINE_PREFIX/.e2e-ready"
         fi
     ) 9>"$E2E_WINE_PREFIX.e2e-lock"
 }
@@ -71,6 +73,11 @@ start_windows_desktop() {
     start_window_manager
     xdotool mousemove 0 0
     use_test_prefix
+}
+
+# hide PATH: gives the file Windows' hidden attribute.
+hide() {
+    wine attrib +h "$(win_path "$1")" >/dev/null
 }
 
 make_install_folder() {

@@ -12,7 +12,8 @@ install=$E2E_INSTALL
 make_install_folder "$install"
 # In the order the rows show them.
 rows=("Árbol.jclic.zip" "barco.ZIP" "Canción de cuna.zip" "Números.zip" "Ωμέγα και άλφα.jclic.zip")
-for name in "${rows[@]}" .oculto.zip notas.zipx; do : >"$install/jclic/$name"; done
+for name in "${rows[@]}" oculto.zip notas.zipx; do : >"$install/jclic/$name"; done
+hide "$install/jclic/oculto.zip"
 mkdir "$install/jclic/carpeta.zip"
 use_stand_in_java
 cp "$E2E_STANDIN" "$install/jclic/java.exe"
