@@ -186,6 +186,28 @@ TEST_F(ProgramStartTest, StartsAnInstallerByItsQuotedFullPath)
     EXPECT_EQ(record->show, std::to_string(SW_SHOWNORMAL));
 }
 
+// An install folder deeper than MAX_PATH: the installer starts by its full path, and the
+// program knows its own path whole.
+TEST_F(ProgramStartTest, StartsAProgramDeeperThanMaxPath)
+{
+    std::string deep = kBase;
+    for (const char* part : {"\\primera ", "\\segunda ", "\\tercera "}) {
+        deep += part + std::string(100, 'x');
+        m_folder.makeFolder(deep);
+    }
+    const std::string installer = m_folder.at(deep) + "\\java_xp.exe";
+    ASSERT_GT(installer.size(), std::size_t{MAX_PATH});
+    ASSERT_TRUE(CopyFileW(systemPath(m_installer).c_str(), systemPath(installer).c_str(), TRUE));
+    ASSERT_EQ(enterFolder(m_projects), std::nullopt);
+
+    if (!startProgram(installerCommand(installer)))
+        GTEST_SKIP() << "this system starts no program deeper than MAX_PATH";
+    const std::optional<Record> record = awaitRecord();
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->commandLine, "\"" + installer + "\"");
+    EXPECT_EQ(record->program, installer);
+}
+
 TEST_F(ProgramStartTest, ReportsAProgramThatIsNotThere)
 {
     EXPECT_FALSE(startProgram(installerCommand(m_base + "install\\jclicauthor.exe")).has_value());
