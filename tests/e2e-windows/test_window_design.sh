@@ -39,10 +39,12 @@ dark_in() {
 }
 
 wait_until 10 sh -c "xprop -id $window _NET_WM_STATE | grep -q MAXIMIZED_VERT" || fail "the window did not open maximised"
-read -r width height < <(window_size "$window")
-[ "$width" = 1280 ] || fail "the maximised window is $width x $height"
-expect_shown maximised "$width" "$height"
-[ -z "${E2E_SAVE_SCREENSHOT:-}" ] || cp "$E2E_TMP/maximised.png" "$E2E_SAVE_SCREENSHOT"
+# full_width: the window spans the screen; sets width and height.
+full_width() {
+    read -r width height < <(window_size "$window")
+    [ "$width" = 1280 ]
+}
+wait_until 10 full_width || fail "the maximised window is $width x $height"
 
 # One row a project below the list's frame, each holding an icon and a name, and nothing
 # below the last. The first rescale took the row height from the list's height beside
@@ -50,13 +52,32 @@ expect_shown maximised "$width" "$height"
 read -r _ x list_top w h < <(layout "$width" "$height" | grep '^CaricaSwf ')
 designed_bars=$(design_table | awk '$1 == "Esci" || $1 == "VaiIndietro" || $1 == "Panel1" { sum += $5 } END { print sum }')
 pitch=$(item_height $((height - 2 - designed_bars)))
-for ((row = 0; row < projects; row++)); do
-    [ "$(dark_in maximised $((x + 2)) $((list_top + 2 + row * pitch)) 300 "$pitch")" -gt 20 ] ||
-        fail "row $((row + 1)) is empty"
-done
 rest=$((list_top + 2 + projects * pitch))
-[ "$(dark_in maximised $((x + 2)) "$rest" $((w - 4)) $((list_top + h - 2 - rest)))" = 0 ] ||
-    fail "something shows below row $projects"
+
+# shows_maximised_rows: the maximised window shows its layout and its rows.
+shows_maximised_rows() {
+    shows_at maximised "$width" "$height" && rows_shown
+}
+
+# rows_shown: snapshot "maximised" shows the rows; says which one does not to standard
+# error.
+rows_shown() {
+    local row
+    for ((row = 0; row < projects; row++)); do
+        [ "$(dark_in maximised $((x + 2)) $((list_top + 2 + row * pitch)) 300 "$pitch")" -gt 20 ] ||
+            { echo "row $((row + 1)) is empty" >&2; return 1; }
+    done
+    [ "$(dark_in maximised $((x + 2)) "$rest" $((w - 4)) $((list_top + h - 2 - rest)))" = 0 ] ||
+        { echo "something shows below row $projects" >&2; return 1; }
+}
+
+# The list fills its rows once the window is shown: the snapshot is taken again until it
+# shows them.
+wait_until 10 shows_maximised_rows 2>/dev/null || {
+    expect_shown maximised "$width" "$height"
+    rows_shown || fail "the list does not show its $projects rows"
+}
+[ -z "${E2E_SAVE_SCREENSHOT:-}" ] || cp "$E2E_TMP/maximised.png" "$E2E_SAVE_SCREENSHOT"
 
 wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
 expect_shown restored 579 454
