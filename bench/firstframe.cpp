@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// firstframe [--runs N] [--settle MS] [--timeout S] [--x11] -- PROGRAM [ARGUMENTS...]
+// firstframe [--runs N] [--settle MS] [--timeout S] [--x11 [--screen-only]] -- PROGRAM [ARGUMENTS...]
 //
 // Starts a Qt program several times and tells, from outside it, how long each run took
 // to show its first frame, and the most memory it held:
@@ -8,6 +8,8 @@
 //   map    with --x11, when the program's window was mapped on the X display;
 //   pixel  with --x11, when a column of that window turned to the launcher's peach
 //          background, read back from the X server: the frame really on the screen.
+// With --screen-only the program is no Qt program (a Windows program under Wine): its
+// frame is only looked for on the screen.
 // Each run then lasts --settle milliseconds more (unless the program quits first), is
 // ended with SIGTERM and reaped; its peak resident memory comes from the kernel.
 // Prints one line per run and a last line of medians.
@@ -44,6 +46,7 @@ struct Options {
     int settleMs = 300;
     int timeoutS = 60;
     bool x11 = false;
+    bool screenOnly = false;
     std::vector<char*> command;
 };
 
@@ -95,14 +98,17 @@ public:
         }
     }
 
-    // Reads the pending events; true when a window of `pid` was just mapped.
+    // Reads the pending events; true when a window of `pid` was just mapped. Windows of a
+    // few pixels are passed over: Wine maps such helper windows for a program's hidden
+    // ones.
     bool windowMapped(pid_t pid)
     {
         bool mapped = false;
         while (XPending(m_display) > 0) {
             XEvent event;
             XNextEvent(m_display, &event);
-            if (event.type == MapNotify && m_window == 0 && belongsTo(event.xmap.window, pid)) {
+            if (event.type == MapNotify && m_window == 0 && belongsTo(event.xmap.window, pid) &&
+                !tiny(event.xmap.window)) {
                 m_window = event.xmap.window;
                 mapped = true;
             }
@@ -132,6 +138,13 @@ public:
     }
 
 private:
+    bool tiny(Window window)
+    {
+        XWindowAttributes attributes;
+        return XGetWindowAttributes(m_display, window, &attributes) == 0 || attributes.width < 16 ||
+               attributes.height < 16;
+    }
+
     bool belongsTo(Window window, pid_t pid)
     {
         Atom type = 0;
@@ -223,7 +236,7 @@ RunResult runOnce(const Options& options, ScreenWatch* screen)
     int status = 0;
     rusage resources{};
     for (;;) {
-        const bool seenAll = result.flushMs && (screen == nullptr || result.pixelMs);
+        const bool seenAll = (result.flushMs || options.screenOnly) && (screen == nullptr || result.pixelMs);
         if (seenAll && !settleFrom)
             settleFrom = Clock::now();
         if (settleFrom && millisecondsSince(*settleFrom) >= options.settleMs)
@@ -287,7 +300,8 @@ std::string shown(const std::optional<double>& value)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: firstframe [--runs N] [--settle MS] [--timeout S] [--x11] -- PROGRAM [ARGUMENTS...]\n");
+    std::fprintf(stderr, "usage: firstframe [--runs N] [--settle MS] [--timeout S] [--x11 [--screen-only]] -- PROGRAM "
+                         "[ARGUMENTS...]\n");
     return 2;
 }
 
@@ -305,6 +319,8 @@ int main(int argc, char** argv)
         }
         if (argument == "--x11") {
             options.x11 = true;
+        } else if (argument == "--screen-only") {
+            options.screenOnly = true;
         } else if (index + 1 < argc && (argument == "--runs" || argument == "--settle" || argument == "--timeout")) {
             const int value = std::atoi(argv[++index]);
             if (value <= 0)
@@ -314,7 +330,7 @@ int main(int argc, char** argv)
             return usage();
         }
     }
-    if (index >= argc)
+    if (index >= argc || (options.screenOnly && !options.x11))
         return usage();
     options.command.assign(argv + index, argv + argc);
     options.command.push_back(nullptr);
@@ -330,7 +346,7 @@ int main(int argc, char** argv)
         std::printf("run %d flush_ms=%s map_ms=%s pixel_ms=%s maxrss_kb=%ld%s\n", run + 1, shown(result.flushMs).c_str(),
                     shown(result.mapMs).c_str(), shown(result.pixelMs).c_str(), result.maxRssKb,
                     result.exitedEarly ? " (quit before its first frame was seen)" : "");
-        if (!result.flushMs || (options.x11 && !result.pixelMs))
+        if ((!result.flushMs && !options.screenOnly) || (options.x11 && !result.pixelMs))
             failed = true;
         if (result.flushMs)
             flushes.push_back(*result.flushMs);

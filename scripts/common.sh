@@ -14,7 +14,7 @@ QUINTAVO_PACKAGES=(
     xvfb xauth xdotool x11-utils imagemagick procps openbox wmctrl
     fonts-liberation2 jclic zip
     debhelper dpkg-dev lintian desktop-file-utils appstream man-db adduser
-    g++-mingw-w64-x86-64-posix wine wine64 googletest
+    g++-mingw-w64-x86-64-posix wine wine64 googletest nsis python3 unzip
 )
 
 # Installs the packages that are not installed yet, through sudo when not root.

@@ -4,7 +4,8 @@
 # helpers. Sourced by each test; the test's exit code is its verdict.
 #
 # Environment: QUINTAVO_EXE (the built executable), QUINTAVO_SOURCE (the repository),
-# E2E_WMCLOSE (the helper that sends a window manager's close request).
+# E2E_WMCLOSE (the helper that sends a window manager's close request), E2E_DESIGN (the
+# program that prints the designed window).
 set -euo pipefail
 
 : "${QUINTAVO_EXE:?the built executable}"
@@ -303,6 +304,13 @@ E2E_AWK_FLOAT='
     }
 '
 
+# design_table: the designed window, as the table the front ends build it from gives it:
+# NAME LEFT TOP WIDTH HEIGHT COLOUR, one control a line, then "ItemHeight N".
+design_table() {
+    [ -s "$E2E_TMP/design" ] || "$E2E_DESIGN" >"$E2E_TMP/design"
+    cat "$E2E_TMP/design"
+}
+
 # layout WIDTH HEIGHT: where the window's controls lie when its content is WIDTH x HEIGHT,
 # one line a control: NAME LEFT TOP WIDTH HEIGHT, in window coordinates. Each designed
 # bound is kept as its 32-bit float share of the container, the scaled values round to the
@@ -310,66 +318,81 @@ E2E_AWK_FLOAT='
 # from the top, the bottom one takes the bottom edge, the list the rest. The install
 # choice's height is its target; the box itself takes the height its font gives it.
 layout() {
-    awk -v W="$1" -v H="$2" "$E2E_AWK_FLOAT"'
+    design_table | awk -v W="$1" -v H="$2" "$E2E_AWK_FLOAT"'
         function scale(size, part, whole) { return roundEven(size * f32(part / whole)) }
-        BEGIN {
-            bar = scale(H, 32, 454); bottom = scale(H, 53, 454); inner = W - 2
-            barTop = H - 1 - bottom
-            print "Esci", 1, 1, inner, bar
-            print "VaiIndietro", 1, 1 + bar, inner, bar
-            print "CaricaSwf", 1, 1 + 2 * bar, inner, barTop - 1 - 2 * bar
-            print "Panel1", 1, barTop, inner, bottom
-            top = barTop + scale(bottom, 8, 53); high = scale(bottom, 33, 53)
-            print "RzButton1", 1 + scale(inner, 8, 577), top, scale(inner, 177, 577), high
-            print "RzButton2", 1 + scale(inner, 232, 577), top, scale(inner, 97, 577), high
-            print "Installa", 1 + scale(inner, 344, 577), top, scale(inner, 217, 577), scale(bottom, 24, 53)
+        { x[$1] = $2; y[$1] = $3; w[$1] = $4; h[$1] = $5 }
+        END {
+            edge = x["Esci"]; inner = W - 2 * edge
+            top1 = scale(H, h["Esci"], h["Files"]); top2 = scale(H, h["VaiIndietro"], h["Files"])
+            bottom = scale(H, h["Panel1"], h["Files"])
+            barTop = H - edge - bottom
+            print "Esci", edge, edge, inner, top1
+            print "VaiIndietro", edge, edge + top1, inner, top2
+            print "CaricaSwf", edge, edge + top1 + top2, inner, barTop - edge - top1 - top2
+            print "Panel1", edge, barTop, inner, bottom
+            split("RzButton1 RzButton2 Installa", inBar, " ")
+            for (i = 1; i <= 3; i++) {
+                c = inBar[i]
+                print c, edge + scale(inner, x[c], w["Panel1"]), barTop + scale(bottom, y[c], h["Panel1"]),
+                    scale(inner, w[c], w["Panel1"]), scale(bottom, h[c], h["Panel1"])
+            }
         }'
+}
+
+# colour_of CONTROL: the control's designed colour, R,G,B.
+colour_of() {
+    design_table | awk -v c="$1" '$1 == c { print $6 }'
 }
 
 # item_height LIST_HEIGHT: the list's row height after a rescale during which the list was
 # LIST_HEIGHT pixels high: its client height (the 2-pixel frame left out) times the designed
-# 18 / 331, truncated. A product of 0 is not applied; the row then keeps the height its
-# shrunken font gives it, the least row height, 18.
+# row height over the designed client height, truncated. A product of 0 is not applied; the
+# row then keeps the height its shrunken font gives it, the least row height, the designed
+# one.
 item_height() {
-    awk -v L="$1" "$E2E_AWK_FLOAT"'
-        BEGIN { h = int((L - 4) * f32(18 / 331)); print (h > 0 ? h : 18) }'
+    design_table | awk -v L="$1" "$E2E_AWK_FLOAT"'
+        $1 == "CaricaSwf" { client = $5 - 4 }
+        $1 == "ItemHeight" { row = $2 }
+        END { h = int((L - 4) * f32(row / client)); print (h > 0 ? h : row) }'
 }
 
 # expect_layout NAME WIDTH HEIGHT: snapshot NAME shows the window's controls where `layout`
 # puts them, in their colours, frames and bevels.
 expect_layout() {
-    local name=$1 control x y cw ch
-    local peach=240,202,166 green=192,220,192 white=255,255,255
+    local name=$1 control x y cw ch colour
+    local white=255,255,255 bar
+    bar=$(colour_of Panel1)
     {
         bevel_checks 0 0 "$2" "$3" raised Files
         while read -r control x y cw ch; do
+            colour=$(colour_of "$control")
             case $control in
                 Esci)
-                    fill_checks "$x" "$y" "$cw" "$ch" "$green" 1 "$control"
+                    fill_checks "$x" "$y" "$cw" "$ch" "$colour" 1 "$control"
                     bevel_checks "$x" "$y" "$cw" "$ch" raised "$control" ;;
                 VaiIndietro | Panel1)
-                    fill_checks "$x" "$y" "$cw" "$ch" "$peach" 1 "$control"
+                    fill_checks "$x" "$y" "$cw" "$ch" "$colour" 1 "$control"
                     bevel_checks "$x" "$y" "$cw" "$ch" lowered "$control" ;;
                 CaricaSwf)
                     # The focused list frames its first row with a dotted line, and a long
                     # one has a scroll bar on the right: the fill shows at the left and the
                     # bottom.
-                    printf 'is %d %d %s %s\n' $((x + 2)) $((y + 2)) "$peach" "$control" \
-                        $((x + 2)) $((y + ch - 3)) "$peach" "$control" $((x + cw / 2)) $((y + ch - 3)) "$peach" "$control"
-                    printf 'isnt %d %d %s %s\n' $((x + 1)) $((y + ch / 2)) "$peach" "$control" \
-                        $((x + cw - 2)) $((y + ch / 2)) "$peach" "$control" $((x + cw / 2)) $((y + 1)) "$peach" "$control" \
-                        $((x + cw / 2)) $((y + ch - 2)) "$peach" "$control" ;;
+                    printf 'is %d %d %s %s\n' $((x + 2)) $((y + 2)) "$colour" "$control" \
+                        $((x + 2)) $((y + ch - 3)) "$colour" "$control" $((x + cw / 2)) $((y + ch - 3)) "$colour" "$control"
+                    printf 'isnt %d %d %s %s\n' $((x + 1)) $((y + ch / 2)) "$colour" "$control" \
+                        $((x + cw - 2)) $((y + ch / 2)) "$colour" "$control" $((x + cw / 2)) $((y + 1)) "$colour" "$control" \
+                        $((x + cw / 2)) $((y + ch - 2)) "$colour" "$control" ;;
                 RzButton1)
-                    fill_checks "$x" "$y" "$cw" "$ch" "$peach" 2 "$control" ;;
+                    fill_checks "$x" "$y" "$cw" "$ch" "$colour" 2 "$control" ;;
                 RzButton2)
-                    fill_checks "$x" "$y" "$cw" "$ch" "$green" 1 "$control" ;;
+                    fill_checks "$x" "$y" "$cw" "$ch" "$colour" 1 "$control" ;;
                 Installa)
                     # The box's edges against the bar on either side, and its white field.
-                    printf 'is %d %d %s %s\n' $((x - 1)) $((y + 3)) "$peach" "$control" \
-                        $((x + cw)) $((y + 3)) "$peach" "$control" $((x + 8)) $((y - 1)) "$peach" "$control" \
+                    printf 'is %d %d %s %s\n' $((x - 1)) $((y + 3)) "$bar" "$control" \
+                        $((x + cw)) $((y + 3)) "$bar" "$control" $((x + 8)) $((y - 1)) "$bar" "$control" \
                         $((x + 4)) $((y + 3)) "$white" "$control"
-                    printf 'isnt %d %d %s %s\n' "$x" $((y + 3)) "$peach" "$control" \
-                        $((x + cw - 1)) $((y + 3)) "$peach" "$control" $((x + 8)) "$y" "$peach" "$control" ;;
+                    printf 'isnt %d %d %s %s\n' "$x" $((y + 3)) "$bar" "$control" \
+                        $((x + cw - 1)) $((y + 3)) "$bar" "$control" $((x + 8)) "$y" "$bar" "$control" ;;
             esac
         done < <(layout "$2" "$3")
     } | expect_points "$name"

@@ -6,8 +6,6 @@
 # E2E_SAVE_SCREENSHOT=FILE keeps the screenshot of the demo install folder in FILE.
 source "$(dirname "$0")/lib.sh"
 
-peach=240,202,166
-
 # run_launcher INSTALL NAME: starts the launcher on INSTALL, waits for its window at the
 # designed size, keeps a snapshot NAME once it shows a complete layout, and closes it
 # from its exit panel.

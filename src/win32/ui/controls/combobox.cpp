@@ -23,7 +23,15 @@ ComboBox::ComboBox(Control* parent, const design::ControlDesign& design, std::sp
     SendMessageW(hwnd(), CB_LIMITTEXT, kMaxTextLength, 0);
     for (const std::string_view item : items)
         SendMessageW(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(platform::toWide(item).c_str()));
-    SetWindowTextW(hwnd(), platform::toWide(design.text).c_str());
+    // The designed text is one of the entries: that entry is the selected one, so the
+    // first move down goes to the next entry, as it does in the Linux window.
+    const std::wstring text = platform::toWide(design.text);
+    const LRESULT entry = SendMessageW(hwnd(), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                       reinterpret_cast<LPARAM>(text.c_str()));
+    if (entry != CB_ERR)
+        SendMessageW(hwnd(), CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
+    else
+        SetWindowTextW(hwnd(), text.c_str());
     // The box is as high as designed with its designed font: the rest is its frame.
     m_frameHeight = design.bounds.height - fontCellHeight();
     fontHeightChanged();

@@ -1,0 +1,176 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Shared by the Windows end-to-end tests: the Linux tests' helpers (a private X display,
+# waiting, pixel checks, the expected layout), with the launcher run under Wine from a
+# temp install folder whose path holds blanks and an accented letter, and stand-in
+# Windows programs that record how they were started. Each test runs its own copy of the
+# run's Wine prefix, so it has a wineserver of its own and tests can run side by side.
+#
+# Environment: QUINTAVO_EXE (quintavo.exe), QUINTAVO_SOURCE (the repository), E2E_STANDIN
+# (the recording stand-in), E2E_DESIGN (the program that prints the designed layout),
+# E2E_WINE_PREFIX (the run's Wine prefix, made here once when missing).
+: "${E2E_STANDIN:?the stand-in program}"
+: "${E2E_DESIGN:?the designed layout printer}"
+: "${E2E_WINE_PREFIX:?the run Wine prefix}"
+
+# A test that cannot run here says so, and CTest reports it as skipped.
+E2E_SKIP=77
+for tool in wine wineboot wineserver; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (package wine)"; exit "$E2E_SKIP"; }
+done
+
+source "$QUINTAVO_SOURCE/tests/e2e/lib.sh"
+
+E2E_INSTALL="$E2E_TMP/Aula de música"
+
+export WINEDEBUG=-all
+# No prompt to install Mono or Gecko, and no menu entries or file associations made
+# outside the prefix.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+
+# windows_cleanup: ends this test's wineserver and every program under it, then the rest.
+windows_cleanup() {
+    [ ! -d "${WINEPREFIX:-}" ] || wineserver -k 2>/dev/null || true
+    e2e_cleanup
+}
+trap windows_cleanup EXIT
+
+# win_path PATH: the Windows name of a Unix path (drive Z: is the root).
+win_path() {
+    printf 'Z:%s' "${1//\//\\}"
+}
+
+# make_run_prefix: the run's prefix, made once by the script CTest runs Windows programs
+# with, then set to show windows on the X display, and left alone once every Wine program
+# in it has ended. Tests that start together wait for the one that makes it.
+make_run_prefix() {
+    (
+        flock 9
+        if [ ! -f "$E2E_WINE_PREFIX/.e2e-ready" ]; then
+            QUINTAVO_WINE_LINGER=0 DISPLAY= "$QUINTAVO_SOURCE/cmake/wine-run.sh" "$E2E_WINE_PREFIX" cmd /c exit \
+                >/dev/null 2>&1 || fail "no Wine prefix could be made"
+            WINEPREFIX="$E2E_WINE_PREFIX" wine reg delete 'HKCU\Software\Wine\Drivers' /v Graphics /f >/dev/null 2>&1 || true
+            WINEPREFIX="$E2E_WINE_PREFIX" wineserver -w
+            touch "$E2E_WINE_PREFIX/.e2e-ready"
+        fi
+    ) 9>"$E2E_WINE_PREFIX.e2e-lock"
+}
+
+# use_test_prefix: this test's prefix, linked file by file to the run's. Wine replaces its
+# registry files whole when it saves them, and those are copied; the note of where the
+# run's Wine server kept its sockets is left out.
+use_test_prefix() {
+    make_run_prefix
+    export WINEPREFIX="$E2E_TMP/prefix"
+    cp -al "$E2E_WINE_PREFIX" "$WINEPREFIX"
+    rm -f "$WINEPREFIX/wineserver"
+    local registry
+    for registry in "$E2E_WINE_PREFIX"/*.reg; do cp --remove-destination "$registry" "$WINEPREFIX/"; done
+}
+
+# start_windows_desktop [GEOMETRY]: a private display with openbox, and this test's prefix.
+start_windows_desktop() {
+    start_display "${1:-1280x1024x24}"
+    run_window_manager
+    xdotool mousemove 0 0
+    use_test_prefix
+}
+
+# hide PATH: gives the file Windows' hidden attribute.
+hide() {
+    wine attrib +h "$(win_path "$1")" >/dev/null
+}
+
+make_install_folder() {
+    mkdir -p "$1/jclic"
+    cp "$QUINTAVO_EXE" "$1/quintavo.exe"
+    cp "$QUINTAVO_SOURCE/packaging/Hwarrow.cur" "$1/Hwarrow.cur"
+}
+
+# record_starts: stand-ins append their records to $E2E_STARTS.
+record_starts() {
+    export E2E_STARTS="$E2E_TMP/starts"
+    [ -e "$E2E_STARTS" ] || : >"$E2E_STARTS"
+    export E2E_STARTS_FILE
+    E2E_STARTS_FILE=$(win_path "$E2E_STARTS")
+}
+
+# use_stand_in_java: a recording java.exe, found through Wine's search path.
+use_stand_in_java() {
+    record_starts
+    mkdir -p "$E2E_TMP/bin"
+    cp "$E2E_STANDIN" "$E2E_TMP/bin/java.exe"
+    export WINEPATH
+    WINEPATH=$(win_path "$E2E_TMP/bin")
+}
+
+stand_in_installers() {
+    record_starts
+    mkdir -p "$1/install"
+    local program
+    for program in java_xp.exe jre-1_5_0_20-windows-i586-p-s.exe jclicauthor.exe; do
+        cp "$E2E_STANDIN" "$1/install/$program"
+    done
+}
+
+# start_launcher DIR [WORKDIR]: runs DIR/quintavo.exe under Wine from WORKDIR (default:
+# the temp folder); sets LAUNCHER_PID, which is the Windows process itself.
+start_launcher() {
+    launch_in "${2:-$E2E_TMP}" wine "$1/quintavo.exe"
+}
+
+# Wine maps the launcher's windows to X windows: a close request goes through openbox.
+close_window() {
+    wmctrl -i -c "$1"
+}
+
+# expect_start N PROGRAM COMMAND_LINE CWD: the Nth start ran PROGRAM (Windows path) with
+# exactly COMMAND_LINE, in CWD (Windows path), shown normally.
+expect_start() {
+    local want got
+    want=$(printf 'program %s\ncmdline %s\ncwd %s\nshow 1' "$2" "$3" "$4")
+    got=$(start_record "$1")
+    [ "$got" = "$want" ] || fail "start $1: expected
+$want
+but got
+$got"
+}
+
+# expect_java_start INSTALL NAME: the next start is the stand-in java opening project NAME
+# of the install folder INSTALL, with the five-piece command line, in the project folder.
+expect_java_start() {
+    local base
+    base="$(win_path "$1")\\"
+    expect_next_start "$(win_path "$E2E_TMP/bin/java.exe")" \
+        "java -jar \"${base}jar\\jclic.jar\" \"${base}jclic\\$2\"" "${base}jclic"
+}
+
+# expect_installer_start INSTALL PROGRAM: the next start is the installer PROGRAM of the
+# install folder INSTALL, its quoted full path alone, in the project folder.
+expect_installer_start() {
+    local base
+    base="$(win_path "$1")\\"
+    expect_next_start "${base}install\\$2" "\"${base}install\\$2\"" "${base}jclic"
+}
+
+# stand_ins_gone: no stand-in of this test's prefix is running (Wine shows a Windows
+# program's command line as its process's).
+stand_ins_gone() {
+    local pid
+    for pid in $(pgrep -u "$(id -u)" .); do
+        grep -qzx "WINEPREFIX=$WINEPREFIX" "/proc/$pid/environ" 2>/dev/null || continue
+        tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -qE '^java |\\install\\' && return 1
+    done
+    return 0
+}
+
+# wait_settled [SECONDS]: every program the launcher started has ended, so that every
+# record of a start made so far is complete.
+wait_settled() {
+    wait_until "${1:-20}" stand_ins_gone
+}
+
+# design_table: as on Linux, from the printer run under Wine.
+design_table() {
+    [ -s "$E2E_TMP/design" ] || wine "$E2E_DESIGN" | tr -d '\r' >"$E2E_TMP/design"
+    cat "$E2E_TMP/design"
+}

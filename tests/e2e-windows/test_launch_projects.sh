@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The list shows the project folder's "*.zip" files in the user's collation, Greek and
+# accented names whole; each keyboard move and each click starts java once on the project
+# it selects, with the five-piece command line whose two paths stay one argument each,
+# in the project folder, shown normally. A java.exe lying among the projects is not the
+# one started. Hidden files, folders and names that only begin like "*.zip" are no rows.
+source "$(dirname "$0")/lib.sh"
+
+start_windows_desktop
+install=$E2E_INSTALL
+make_install_folder "$install"
+# In the order the rows show them.
+rows=("Árbol.jclic.zip" "barco.ZIP" "Canción de cuna.zip" "Números.zip" "Ωμέγα και άλφα.jclic.zip")
+for name in "${rows[@]}" oculto.zip notas.zipx; do : >"$install/jclic/$name"; done
+hide "$install/jclic/oculto.zip"
+mkdir "$install/jclic/carpeta.zip"
+use_stand_in_java
+cp "$E2E_STANDIN" "$install/jclic/java.exe"
+start_launcher "$install"
+window=$(main_window) || fail "no window"
+focus_window "$window"
+
+last=$((${#rows[@]} - 1))
+# The first key reaches the list: it has the focus from the start.
+for name in "${rows[@]}"; do
+    press Down && expect_java_start "$install" "$name"
+done
+press Down Up && expect_java_start "$install" "${rows[last - 1]}"
+press Home && expect_java_start "$install" "${rows[0]}"
+press End && expect_java_start "$install" "${rows[last]}"
+
+# Clicks on rows, the selected one included. The window opened maximised: its first
+# rescale took the list's row height from the list's height beside the designed bars.
+read -r width height < <(window_size "$window")
+read -r _ _ list_top _ _ < <(layout "$width" "$height" | grep '^CaricaSwf ')
+designed_bars=$(design_table | awk '$1 == "Esci" || $1 == "VaiIndietro" || $1 == "Panel1" { sum += $5 } END { print sum }')
+pitch=$(item_height $((height - 2 - designed_bars)))
+for row in 2 2 0; do
+    click_at "$window" 100 $((list_top + 2 + row * pitch + pitch / 2))
+    expect_java_start "$install" "${rows[row]}"
+done
+
+wait_settled || fail "a started program did not end"
+expect_start_count "$E2E_EXPECTED_STARTS"
+echo "ok"
