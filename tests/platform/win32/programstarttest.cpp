@@ -67,22 +67,31 @@ protected:
     // taken away, so the next start writes a fresh one.
     std::optional<Record> awaitRecord() const
     {
+        // Under load Wine may show the moved record a moment before it lets it be read:
+        // the wait goes on until the record reads whole.
         const DWORD deadline = GetTickCount() + 30'000;
-        while (GetFileAttributesW(systemPath(m_record).c_str()) == INVALID_FILE_ATTRIBUTES) {
+        for (;;) {
+            if (const std::optional<Record> record = readRecord()) {
+                DeleteFileW(systemPath(m_record).c_str());
+                return record;
+            }
             if (static_cast<LONG>(GetTickCount() - deadline) > 0)
                 return std::nullopt;
             Sleep(10);
         }
+    }
+
+    // The stand-in's four lines, when the record is there and holds them all.
+    std::optional<Record> readRecord() const
+    {
         const std::optional<std::string> content = test::fileContent(m_record);
-        DeleteFileW(systemPath(m_record).c_str());
         if (!content)
             return std::nullopt;
         std::istringstream file(*content);
         Record record;
-        std::getline(file, record.commandLine);
-        std::getline(file, record.program);
-        std::getline(file, record.folder);
-        std::getline(file, record.show);
+        if (!std::getline(file, record.commandLine) || !std::getline(file, record.program)
+            || !std::getline(file, record.folder) || !std::getline(file, record.show))
+            return std::nullopt;
         return record;
     }
 
