@@ -47,7 +47,7 @@ public:
     int fontHeight() const { return m_font.height; }
     void setFontHeight(int height);
     int fontPoints() const;
-    // The cell height of the font the spec stands for: within a change, too, before the
+    // The cell height of the font its FontSpec stands for: within a change, too, before the
     // widget has taken that font.
     int fontCellHeight() const;
     void setFontPoints(int points);
