@@ -22,14 +22,17 @@ ensure_packages() {
     local missing=()
     local pkg
     for pkg in "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+        # A package whose triggers another dpkg run has yet to process is installed too.
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -qE '^install ok (installed|triggers-)'; then
             missing+=("$pkg")
         fi
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
-    as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # Another apt or dpkg run (an unattended upgrade, say) is waited for rather than failed on.
+    as_root apt-get -o DPkg::Lock::Timeout=300 update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -qq \
+        --no-install-recommends "${missing[@]}"
 }
 
 # as_root COMMAND...: runs COMMAND as root, through sudo when not root already.
