@@ -22,6 +22,31 @@ QSize clientSizeOf(QWidget& widget)
     return widget.size();
 }
 
+// A control as the rescale rule sees it, its rectangles and sizes as plain ones.
+class RescalableControl final : public resize::Rescalable {
+public:
+    explicit RescalableControl(Control& control)
+        : m_control(control)
+    {
+    }
+
+    resize::Bounds bounds() const override { return toBounds(m_control.widget().geometry()); }
+    void setBounds(const resize::Bounds& bounds) override { m_control.setBounds(toRect(bounds)); }
+    resize::Size clientSize() const override { return toSize(m_control.clientSize()); }
+    int fontHeight() const override { return m_control.fontHeight(); }
+    void setFontHeight(int height) override { m_control.setFontHeight(height); }
+    int fontPoints() const override { return m_control.fontPoints(); }
+    void setFontPoints(int points) override { m_control.setFontPoints(points); }
+    int pixelsPerInch() const override { return m_control.pixelsPerInch(); }
+    bool heightFollowsFont() const override { return m_control.heightFollowsFont(); }
+    bool hasItemHeight() const override { return m_control.hasItemHeight(); }
+    int itemHeight() const override { return m_control.itemHeight(); }
+    void setItemHeight(int height) override { m_control.setItemHeight(height); }
+
+private:
+    Control& m_control;
+};
+
 } // namespace
 
 ProportionalResizer::ProportionalResizer(Panel& panel)
@@ -98,15 +123,7 @@ ProportionalResizer::Captured ProportionalResizer::capture(Control& control, boo
 {
     QWidget& widget = control.widget();
     const QSize container = direct ? m_reference : clientSizeOf(*widget.parentWidget());
-    const QSize own = control.clientSize();
-    Captured captured;
-    captured.widget = &widget;
-    captured.control = &control;
-    captured.bounds = resize::captureBounds(toBounds(widget.geometry()), toSize(container));
-    captured.font = resize::captureFont(control.fontPoints(), toSize(own));
-    if (control.hasItemHeight())
-        captured.itemHeight = resize::captureItemHeight(control.itemHeight(), own.height());
-    return captured;
+    return {&widget, &control, resize::capture(RescalableControl(control), toSize(container))};
 }
 
 void ProportionalResizer::apply(const Captured& captured)
@@ -114,32 +131,11 @@ void ProportionalResizer::apply(const Captured& captured)
     if (captured.widget.isNull())
         return;
     Control& control = *captured.control;
-    QWidget& widget = control.widget();
-    const QSize container = clientSizeOf(*widget.parentWidget());
+    const QSize container = clientSizeOf(*control.widget().parentWidget());
     control.beginChange();
     const auto changed = qScopeGuard([&control] { control.endChange(); });
-
-    if (captured.bounds) {
-        const resize::Bounds bounds = resize::scaledBounds(*captured.bounds, toSize(container));
-        control.setBounds(toRect(bounds));
-        if (control.heightFollowsFont()) {
-            const int ppi = control.pixelsPerInch();
-            if (control.fontHeight() < 0)
-                control.setFontHeight(resize::comboCellHeightFromPoints(control.fontPoints(), ppi));
-            control.setFontHeight(
-                resize::comboFontHeightForTarget(bounds.height, widget.height(), control.fontHeight()));
-        }
-    }
-    if (captured.font) {
-        control.setFontPoints(resize::scaledPoints(*captured.font, toSize(control.clientSize())));
-        if (control.fontPoints() == 0)
-            control.setFontPoints(1);
-    }
-    if (captured.itemHeight) {
-        const int height = resize::scaledItemHeight(*captured.itemHeight, control.clientSize().height());
-        if (height != 0)
-            control.setItemHeight(height);
-    }
+    RescalableControl rescalable(control);
+    resize::apply(captured.proportions, rescalable, toSize(container));
 }
 
 } // namespace quintavo

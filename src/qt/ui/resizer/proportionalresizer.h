@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "resizemath.h"
+#include "rescalestep.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
 
-#include <optional>
 #include <vector>
 
 namespace quintavo {
@@ -43,9 +42,7 @@ private:
     struct Captured {
         QPointer<QWidget> widget;
         Control* control = nullptr;
-        std::optional<resize::BoundsProportions> bounds;
-        std::optional<resize::FontProportions> font;
-        std::optional<float> itemHeight;
+        resize::Captured proportions;
     };
 
     void captureNewControls();

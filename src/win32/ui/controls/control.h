@@ -4,7 +4,7 @@
 #include "handles.h"
 
 #include "designedlayout.h"
-#include "resizemath.h"
+#include "rescalestep.h"
 
 #include <windows.h>
 
@@ -16,7 +16,7 @@ namespace quintavo::win32 {
 // system window it is: bounds in its parent, its own client size, its font kept as the
 // stored signed pixel height, its item height for list kinds, and its cursor. Every
 // message the window gets goes through handle(), inside the error guard.
-class Control {
+class Control : public resize::Rescalable {
 public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -30,29 +30,29 @@ public:
     design::Dock dock() const { return m_dock; }
     void setDock(design::Dock dock);
 
-    resize::Bounds bounds() const;
+    resize::Bounds bounds() const override;
     // Sets the bounds; a docked control then has its parent redo the docking at once.
-    virtual void setBounds(const resize::Bounds& bounds);
+    void setBounds(const resize::Bounds& bounds) override;
     // The area inside the control's own frame and scroll bar.
-    resize::Size clientSize() const;
+    resize::Size clientSize() const override;
 
     const design::Font& font() const { return m_font; }
     void setFont(const design::Font& font);
     HFONT fontHandle() const { return m_fontHandle.get(); }
-    int fontHeight() const { return m_font.height; }
-    void setFontHeight(int height);
-    int fontPoints() const;
-    void setFontPoints(int points);
+    int fontHeight() const override { return m_font.height; }
+    void setFontHeight(int height) override;
+    int fontPoints() const override;
+    void setFontPoints(int points) override;
     // Ascent plus descent of the font as the system made it.
     int fontCellHeight() const;
-    int pixelsPerInch() const;
+    int pixelsPerInch() const override;
 
     // List kinds keep an item height; others have none.
-    virtual bool hasItemHeight() const { return false; }
-    virtual int itemHeight() const { return 0; }
-    virtual void setItemHeight(int) {}
+    bool hasItemHeight() const override { return false; }
+    int itemHeight() const override { return 0; }
+    void setItemHeight(int) override {}
     // A combo box's height follows its font.
-    virtual bool heightFollowsFont() const { return false; }
+    bool heightFollowsFont() const override { return false; }
 
     // Docks the children that ask for it; a plain control has none.
     virtual void realign() {}

@@ -99,14 +99,7 @@ void ProportionalResizer::captureTree(Control& parent, bool direct)
 ProportionalResizer::Captured ProportionalResizer::capture(Control& control, bool direct) const
 {
     const resize::Size container = direct ? m_reference : control.parent()->clientSize();
-    const resize::Size own = control.clientSize();
-    Captured captured;
-    captured.control = &control;
-    captured.bounds = resize::captureBounds(control.bounds(), container);
-    captured.font = resize::captureFont(control.fontPoints(), own);
-    if (control.hasItemHeight())
-        captured.itemHeight = resize::captureItemHeight(control.itemHeight(), own.height);
-    return captured;
+    return {&control, resize::capture(control, container)};
 }
 
 void ProportionalResizer::apply(const Captured& captured)
@@ -114,28 +107,7 @@ void ProportionalResizer::apply(const Captured& captured)
     Control& control = *captured.control;
     const resize::Size container = control.parent()->clientSize();
     const ChangeScope change(control);
-
-    if (captured.bounds) {
-        const resize::Bounds bounds = resize::scaledBounds(*captured.bounds, container);
-        control.setBounds(bounds);
-        if (control.heightFollowsFont()) {
-            const int ppi = control.pixelsPerInch();
-            if (control.fontHeight() < 0)
-                control.setFontHeight(resize::comboCellHeightFromPoints(control.fontPoints(), ppi));
-            control.setFontHeight(
-                resize::comboFontHeightForTarget(bounds.height, control.bounds().height, control.fontHeight()));
-        }
-    }
-    if (captured.font) {
-        control.setFontPoints(resize::scaledPoints(*captured.font, control.clientSize()));
-        if (control.fontPoints() == 0)
-            control.setFontPoints(1);
-    }
-    if (captured.itemHeight) {
-        const int height = resize::scaledItemHeight(*captured.itemHeight, control.clientSize().height);
-        if (height != 0)
-            control.setItemHeight(height);
-    }
+    resize::apply(captured.proportions, control, container);
 }
 
 } // namespace quintavo::win32

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "resizemath.h"
+#include "rescalestep.h"
 
-#include <optional>
 #include <vector>
 
 namespace quintavo::win32 {
@@ -29,9 +28,7 @@ public:
 private:
     struct Captured {
         Control* control = nullptr;
-        std::optional<resize::BoundsProportions> bounds;
-        std::optional<resize::FontProportions> font;
-        std::optional<float> itemHeight;
+        resize::Captured proportions;
     };
 
     void captureTree(Control& parent, bool direct);
