@@ -37,4 +37,14 @@ mkdir -p "$prefix"
     fi
 ) 9>"$prefix.lock" </dev/null >/dev/null 2>&1
 
-exec wine "$@"
+# The program's output goes through files: a Wine service that starts with this program
+# keeps what it inherited open, and a pipe held open would keep the reader (CTest, test
+# discovery) waiting long after the program ended.
+output=$(mktemp)
+errors=$(mktemp)
+trap 'rm -f "$output" "$errors"' EXIT
+status=0
+wine "$@" >"$output" 2>"$errors" </dev/null || status=$?
+cat "$output"
+cat "$errors" >&2
+exit "$status"
