@@ -4,9 +4,6 @@
 #include "colour.h"
 #include "win32/widetext.h"
 
-#include <windowsx.h>
-
-
 namespace quintavo::win32 {
 
 namespace {
@@ -112,13 +109,6 @@ void Button::click()
 {
     if (onClick)
         onClick();
-}
-
-bool Button::pointerInside(LPARAM lParam) const
-{
-    RECT rect{};
-    GetClientRect(hwnd(), &rect);
-    return PtInRect(&rect, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}) != FALSE;
 }
 
 LRESULT Button::handle(UINT message, WPARAM wParam, LPARAM lParam)

@@ -28,7 +28,6 @@ private:
     void paint();
     void setDown(bool down);
     void click();
-    bool pointerInside(LPARAM lParam) const;
 
     COLORREF m_face;
     BrushHandle m_brush;

@@ -6,6 +6,7 @@
 #include "win32/widetext.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <stdexcept>
 #include <string>
@@ -242,6 +243,13 @@ HWND nextTabStop(const Control& within, HWND focus, bool backward)
     if (here == count)
         return stops[backward ? count - 1 : 0];
     return stops[(backward ? here + count - 1 : here + 1) % count];
+}
+
+bool Control::pointerInside(LPARAM lParam) const
+{
+    RECT rect{};
+    GetClientRect(hwnd(), &rect);
+    return PtInRect(&rect, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}) != FALSE;
 }
 
 } // namespace quintavo::win32

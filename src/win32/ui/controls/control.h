@@ -84,6 +84,9 @@ protected:
     LRESULT defaultHandling(UINT message, WPARAM wParam, LPARAM lParam);
 
     virtual LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // Whether a mouse message's point (its lParam) lies inside the client area: a press
+    // clicks only when it is let go there.
+    bool pointerInside(LPARAM lParam) const;
     // Called after the font height changed.
     virtual void fontHeightChanged() {}
     // Called when the outermost change has ended.

@@ -5,8 +5,6 @@
 #include "docking.h"
 #include "win32/widetext.h"
 
-#include <windowsx.h>
-
 #include <algorithm>
 
 namespace quintavo::win32 {
@@ -118,9 +116,7 @@ LRESULT Panel::handle(UINT message, WPARAM wParam, LPARAM lParam)
         const bool wasPressed = m_pressed;
         m_pressed = false;
         ReleaseCapture();
-        RECT rect{};
-        GetClientRect(hwnd(), &rect);
-        if (wasPressed && PtInRect(&rect, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}) && onClick)
+        if (wasPressed && pointerInside(lParam) && onClick)
             onClick();
         return 0;
     }
