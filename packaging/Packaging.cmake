@@ -88,7 +88,7 @@ install(FILES "${CMAKE_CURRENT_LIST_DIR}/es.quintavo.quintavo.metainfo.xml"
 # dpkg-buildpackage (scripts/package), which Debian's own tools check.
 set(CPACK_PACKAGE_NAME quintavo)
 set(CPACK_PACKAGE_VENDOR "Quintavo")
-set(CPACK_PACKAGE_VERSION 1.0.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_GENERATOR TXZ)
 set(CPACK_SOURCE_GENERATOR TXZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/\\\\.cache/")

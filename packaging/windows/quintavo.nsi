@@ -6,7 +6,8 @@
 ; the folder. The uninstaller removes exactly what was installed: a project a teacher
 ; added stays, and so does the jclic folder that holds it.
 ;
-; makensis defines: VERSION (1.0), PORTABLE (the portable folder to install), OUTFILE,
+; makensis defines: VERSION (1.0.0), NAME_VERSION (1.0, the version in the program's name),
+; PORTABLE (the portable folder to install), OUTFILE,
 ; INSTALL_LIST and REMOVE_LIST (the demo projects' File and Delete lines), and ICON (the
 ; application icon).
 
@@ -20,7 +21,7 @@ RequestExecutionLevel user
 !include FileFunc.nsh
 !include LogicLib.nsh
 
-!define PRODUCT "Quintavo ${VERSION}"
+!define PRODUCT "Quintavo ${NAME_VERSION}"
 !define UNINSTALLER "desinstalar.exe"
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quintavo"
@@ -31,7 +32,7 @@ BrandingText "${PRODUCT}"
 ShowInstDetails nevershow
 ShowUninstDetails nevershow
 
-VIProductVersion "${VERSION}.0.0"
+VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=1034 "ProductName" "Quintavo"
 VIAddVersionKey /LANG=1034 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1034 "FileVersion" "${VERSION}"
