@@ -11,6 +11,7 @@
 
 #include "designedlayout.h"
 #include "resizeprinters.h"
+#include "windowfixture.h"
 #include "win32/widetext.h"
 
 #include <gtest/gtest.h>
@@ -19,32 +20,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <string>
 #include <vector>
 
 namespace quintavo::win32 {
 namespace {
 
 using resize::Bounds;
-
-// A window can be made: Wine has a display to make it on. A prefix made just now may
-// still be bringing its desktop up, so this waits a while for it.
-bool windowsCanBeMade()
-{
-    static const bool canBeMade = [] {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const HWND probe =
-                CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
-            if (probe != nullptr) {
-                DestroyWindow(probe);
-                return true;
-            }
-            Sleep(100);
-        }
-        return false;
-    }();
-    return canBeMade;
-}
 
 class WindowTest : public testing::Test {
 protected:
@@ -149,28 +130,6 @@ TEST_F(WindowTest, TextsAndCaptionAreTheDesignedOnes)
     EXPECT_EQ(form->Installa->text(), "Java para Win XP/Vista");
     EXPECT_EQ(SendMessageW(form->Installa->hwnd(), CB_GETCOUNT, 0, 0), 3);
 }
-
-// A folder of projects under the system's temporary folder, removed afterwards.
-class ProjectFolder {
-public:
-    explicit ProjectFolder(const std::vector<std::string>& names)
-        : m_path(std::filesystem::temp_directory_path() / ("quintavo-window-" + std::to_string(GetCurrentProcessId())))
-    {
-        std::filesystem::create_directories(m_path);
-        for (const std::string& name : names)
-            std::ofstream(m_path / name) << "x";
-    }
-    ~ProjectFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::current_path(m_path.parent_path(), ignored);
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    std::string path() const { return platform::fromWide(m_path.wstring()); }
-
-private:
-    std::filesystem::path m_path;
-};
 
 TEST_F(WindowTest, KeyboardMovesThatChangeTheSelectionRaiseTheClick)
 {

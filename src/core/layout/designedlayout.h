@@ -99,4 +99,28 @@ inline constexpr WindowDesign kWindow{
 inline constexpr std::array<const ControlDesign*, 4> kDockOrder{&kWindow.esci, &kWindow.vaiIndietro, &kWindow.panel1,
                                                                 &kWindow.caricaSwf};
 
+// What screen readers are told of each control: its role and the name it is announced by.
+// The list's rows are named by the names they show; a push button's default action is its
+// click, so pressing the exit panel closes the window.
+enum class AccessibleRole { Pane, List, StaticText, PushButton, ComboBox };
+
+struct AccessibleDesign {
+    const ControlDesign* control;
+    AccessibleRole role;
+    // Empty: the text the control shows at the time, so the banner is named by the count
+    // it shows and a button by its caption.
+    std::string_view name;
+};
+
+inline constexpr std::array<AccessibleDesign, 8> kAccessibility{{
+    {&kWindow.files, AccessibleRole::Pane, ""},
+    {&kWindow.caricaSwf, AccessibleRole::List, "Proyectos"},
+    {&kWindow.vaiIndietro, AccessibleRole::StaticText, ""},
+    {&kWindow.esci, AccessibleRole::PushButton, ""},
+    {&kWindow.panel1, AccessibleRole::Pane, ""},
+    {&kWindow.rzButton1, AccessibleRole::PushButton, ""},
+    {&kWindow.rzButton2, AccessibleRole::PushButton, ""},
+    {&kWindow.installa, AccessibleRole::ComboBox, "Instalador"},
+}};
+
 } // namespace quintavo::design

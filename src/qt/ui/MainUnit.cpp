@@ -23,7 +23,6 @@
 #include "platform/executable.h"
 
 #include <QEvent>
-#include <QLineEdit>
 #include <QPixmap>
 
 #include <tuple>
@@ -146,12 +145,8 @@ void TForm1::loadDesign()
 
     // What screen readers announce: the buttons say their texts and the panels their
     // captions; the exit panel is pressed like the button it looks like.
-    CaricaSwf->setAccessibleName(QStringLiteral("Proyectos"));
-    setAccessibleRole(*VaiIndietro, QAccessible::StaticText);
-    setAccessibleRole(*Esci, QAccessible::Button);
-    // Qt on Linux names a combo box by its text; its edit field carries the name.
-    Installa->setAccessibleName(QStringLiteral("Instalador"));
-    Installa->lineEdit()->setAccessibleName(Installa->accessibleName());
+    for (const design::AccessibleDesign& described : design::kAccessibility)
+        describeForScreenReaders(*findChild<QWidget*>(qtText(described.control->name)), described);
 
     // Docking comes last, so the bars stack in the order of their designed tops.
     for (const design::ControlDesign* docked : design::kDockOrder)

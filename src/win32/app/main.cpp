@@ -1,34 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainUnit.h"
 #include "applicationwindow.h"
+#include "controls/comscope.h"
 #include "errorreport.h"
 
 #include <windows.h>
 #include <commctrl.h>
-#include <objbase.h>
 
 #include <memory>
 
 namespace {
-
-// The shell's file-type icons need COM on the window's thread.
-class ComScope {
-public:
-    ComScope()
-        : m_initialised(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
-    {
-    }
-    ~ComScope()
-    {
-        if (m_initialised)
-            CoUninitialize();
-    }
-    ComScope(const ComScope&) = delete;
-    ComScope& operator=(const ComScope&) = delete;
-
-private:
-    bool m_initialised;
-};
 
 int runMessageLoop(quintavo::win32::TForm1& form)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainUnit.h"
 
+#include "accessibility/screenreader.h"
 #include "appresources.h"
 #include "controls/button.h"
 #include "controls/combobox.h"
@@ -20,6 +21,8 @@
 #include "win32/widetext.h"
 
 #include <array>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace quintavo::win32 {
@@ -95,6 +98,31 @@ void TForm1::loadDesign()
     VaiIndietro->setDock(kWindow.vaiIndietro.dock);
     Panel1->setDock(kWindow.panel1.dock);
     CaricaSwf->setDock(kWindow.caricaSwf.dock);
+
+    // What screen readers announce, as the layout table says; the list's rows by the names
+    // they show.
+    const RowName projectName = [this](std::size_t row) {
+        return row < CaricaSwf->projects().size() ? platform::toWide(CaricaSwf->projects().name(row)) : L"";
+    };
+    for (const design::AccessibleDesign& described : design::kAccessibility)
+        describeForScreenReaders(builtFrom(*described.control).hwnd(), described, projectName);
+}
+
+Control& TForm1::builtFrom(const design::ControlDesign& designed)
+{
+    for (const auto& [built, control] : std::initializer_list<std::pair<const design::ControlDesign*, Control*>>{
+             {&kWindow.files, Files.get()},
+             {&kWindow.caricaSwf, CaricaSwf.get()},
+             {&kWindow.vaiIndietro, VaiIndietro.get()},
+             {&kWindow.esci, Esci.get()},
+             {&kWindow.panel1, Panel1.get()},
+             {&kWindow.rzButton1, RzButton1.get()},
+             {&kWindow.rzButton2, RzButton2.get()},
+             {&kWindow.installa, Installa.get()}}) {
+        if (built == &designed)
+            return *control;
+    }
+    throw std::logic_error("Error creating window");
 }
 
 void TForm1::scaleDesignForScreen()

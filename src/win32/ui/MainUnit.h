@@ -53,6 +53,8 @@ protected:
 
 private:
     void loadDesign();
+    // Our control built from a designed one.
+    Control& builtFrom(const design::ControlDesign& designed);
     void scaleDesignForScreen();
     void wireEvents();
     void activated();

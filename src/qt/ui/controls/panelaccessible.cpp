@@ -4,6 +4,8 @@
 #include "panel.h"
 
 #include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLineEdit>
 
 namespace quintavo {
 
@@ -54,6 +56,23 @@ QAccessibleInterface* panelInterface(const QString&, QObject* object)
     return new AccessiblePanel(panel, role.isValid() ? role.value<QAccessible::Role>() : QAccessible::Pane);
 }
 
+QAccessible::Role qtRole(design::AccessibleRole role)
+{
+    switch (role) {
+    case design::AccessibleRole::List:
+        return QAccessible::List;
+    case design::AccessibleRole::StaticText:
+        return QAccessible::StaticText;
+    case design::AccessibleRole::PushButton:
+        return QAccessible::Button;
+    case design::AccessibleRole::ComboBox:
+        return QAccessible::ComboBox;
+    case design::AccessibleRole::Pane:
+        break;
+    }
+    return QAccessible::Pane;
+}
+
 } // namespace
 
 void setAccessibleRole(Panel& panel, QAccessible::Role role)
@@ -62,6 +81,18 @@ void setAccessibleRole(Panel& panel, QAccessible::Role role)
     static const bool installed = (QAccessible::installFactory(panelInterface), true);
     Q_UNUSED(installed);
     panel.setProperty(kRoleProperty, QVariant::fromValue(role));
+}
+
+void describeForScreenReaders(QWidget& widget, const design::AccessibleDesign& described)
+{
+    if (auto* panel = qobject_cast<Panel*>(&widget))
+        setAccessibleRole(*panel, qtRole(described.role));
+    if (described.name.empty())
+        return;
+    widget.setAccessibleName(QString::fromUtf8(described.name.data(), static_cast<qsizetype>(described.name.size())));
+    // Qt on Linux names a combo box by its text; its edit field carries the name.
+    if (auto* combo = qobject_cast<QComboBox*>(&widget); combo != nullptr && combo->lineEdit() != nullptr)
+        combo->lineEdit()->setAccessibleName(widget.accessibleName());
 }
 
 } // namespace quintavo

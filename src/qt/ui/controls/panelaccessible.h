@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "designedlayout.h"
+
 #include <QAccessible>
+
+class QWidget;
 
 namespace quintavo {
 
@@ -11,5 +15,9 @@ class Panel;
 // as a button that can be pressed for a panel that acts on a click. Its name is its
 // caption, so it follows the caption.
 void setAccessibleRole(Panel& panel, QAccessible::Role role);
+
+// Gives `widget` the role and name the layout table has for it. Qt's own controls already
+// have their roles; a panel takes its role here.
+void describeForScreenReaders(QWidget& widget, const design::AccessibleDesign& described);
 
 } // namespace quintavo

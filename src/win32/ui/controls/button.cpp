@@ -38,6 +38,8 @@ Button::Button(Control* parent, const design::ControlDesign& design, design::But
 {
     setFont(design.font);
     createWindow(nullptr, WS_VISIBLE | WS_TABSTOP, 0, design.bounds);
+    // The caption is the window's text too, so screen readers read it.
+    SetWindowTextW(hwnd(), m_text.c_str());
 }
 
 void Button::paint()

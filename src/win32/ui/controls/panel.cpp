@@ -34,11 +34,14 @@ Panel::Panel(Control* parent, const design::ControlDesign& design)
 {
     setFont(design.font);
     createWindow(nullptr, WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, design.bounds);
+    // The caption is the window's text too, so screen readers read it.
+    SetWindowTextW(hwnd(), m_caption.c_str());
 }
 
 void Panel::setCaption(std::wstring caption)
 {
     m_caption = std::move(caption);
+    SetWindowTextW(hwnd(), m_caption.c_str());
     InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
