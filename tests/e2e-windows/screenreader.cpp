@@ -6,6 +6,7 @@
 // UTF-8: the role's number, the name between "<" and ">", then each row's name between
 // "<" and ">". Exits 1 when it found no window or no SALIR to press, 0 otherwise.
 //   e2e_screenreader
+#include "accessiblequery.h"
 #include "designedlayout.h"
 #include "win32/widetext.h"
 
@@ -17,23 +18,11 @@
 
 namespace {
 
-VARIANT child(long number)
-{
-    VARIANT variant;
-    VariantInit(&variant);
-    variant.vt = VT_I4;
-    variant.lVal = number;
-    return variant;
-}
+using quintavo::test::childNumber;
 
-std::string nameOf(IAccessible& object, long number)
+std::string shownName(IAccessible& object, long number)
 {
-    BSTR name = nullptr;
-    std::wstring text;
-    if (object.get_accName(child(number), &name) == S_OK && name != nullptr)
-        text.assign(name, SysStringLen(name));
-    SysFreeString(name);
-    return "<" + quintavo::platform::fromWide(text) + ">";
+    return "<" + quintavo::platform::fromWide(quintavo::test::nameOf(object, childNumber(number)).value_or(L"")) + ">";
 }
 
 struct Search {
@@ -63,13 +52,13 @@ BOOL CALLBACK readControl(HWND window, LPARAM)
         return TRUE;
     VARIANT role;
     VariantInit(&role);
-    object->get_accRole(child(CHILDID_SELF), &role);
-    const std::string name = nameOf(*object, CHILDID_SELF);
+    object->get_accRole(childNumber(CHILDID_SELF), &role);
+    const std::string name = shownName(*object, CHILDID_SELF);
     std::string line = std::to_string(role.vt == VT_I4 ? role.lVal : 0) + " " + name;
     long rows = 0;
     if (role.vt == VT_I4 && role.lVal == ROLE_SYSTEM_LIST && object->get_accChildCount(&rows) == S_OK) {
         for (long row = 1; row <= rows; ++row)
-            line += " " + nameOf(*object, row);
+            line += " " + shownName(*object, row);
     }
     std::printf("%s\n", line.c_str());
     if (role.vt == VT_I4 && role.lVal == ROLE_SYSTEM_PUSHBUTTON && name == "<SALIR>" && exitPanel == nullptr)
@@ -100,7 +89,7 @@ int main()
         std::printf("no SALIR to press\n");
         return 1;
     }
-    const HRESULT pressed = exitPanel->accDoDefaultAction(child(CHILDID_SELF));
+    const HRESULT pressed = exitPanel->accDoDefaultAction(childNumber(CHILDID_SELF));
     exitPanel->Release();
     std::printf("pressed SALIR: %s\n", pressed == S_OK ? "ok" : "failed");
     std::fflush(stdout);

@@ -14,6 +14,7 @@
 #include "installlayout.h"
 #include "modulestate.h"
 #include "platform/executable.h"
+#include "accessiblequery.h"
 #include "windowfixture.h"
 
 #include <gtest/gtest.h>
@@ -34,16 +35,11 @@ struct Releaser {
 };
 using AccessiblePtr = std::unique_ptr<IAccessible, Releaser>;
 
-VARIANT child(long number)
-{
-    VARIANT variant;
-    VariantInit(&variant);
-    variant.vt = VT_I4;
-    variant.lVal = number;
-    return variant;
-}
+using test::childNumber;
+using test::nameOf;
+using test::textOf;
 
-const VARIANT kSelf = child(CHILDID_SELF);
+const VARIANT kSelf = childNumber(CHILDID_SELF);
 
 AccessiblePtr accessibleOf(HWND window)
 {
@@ -52,24 +48,6 @@ AccessiblePtr accessibleOf(HWND window)
                                                       __uuidof(IAccessible), reinterpret_cast<void**>(&object));
     EXPECT_EQ(result, S_OK);
     return AccessiblePtr(object);
-}
-
-// A text an object answers with; none when it gives none.
-std::optional<std::wstring> text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*), IAccessible& object,
-                                 const VARIANT& which)
-{
-    BSTR given = nullptr;
-    const HRESULT result = (object.*get)(which, &given);
-    std::optional<std::wstring> answer;
-    if (result == S_OK && given != nullptr)
-        answer.emplace(given, SysStringLen(given));
-    SysFreeString(given);
-    return answer;
-}
-
-std::optional<std::wstring> nameOf(IAccessible& object, const VARIANT& which = kSelf)
-{
-    return text(&IAccessible::get_accName, object, which);
 }
 
 long numberOf(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*), IAccessible& object,
@@ -152,9 +130,9 @@ TEST_F(AccessibilityTest, EachControlHasItsRoleAndName)
     long rows = 0;
     EXPECT_EQ(list->get_accChildCount(&rows), S_OK);
     EXPECT_EQ(rows, 2);
-    EXPECT_EQ(nameOf(*list, child(1)), L"b.zip");
-    EXPECT_EQ(nameOf(*list, child(2)), L"Música.jclic.zip");
-    EXPECT_EQ(nameOf(*list, child(3)), std::nullopt);
+    EXPECT_EQ(nameOf(*list, childNumber(1)), L"b.zip");
+    EXPECT_EQ(nameOf(*list, childNumber(2)), L"Música.jclic.zip");
+    EXPECT_EQ(nameOf(*list, childNumber(3)), std::nullopt);
 }
 
 TEST_F(AccessibilityTest, ListRowsAreItemsWithTheirSelectionAndPlace)
@@ -167,10 +145,10 @@ TEST_F(AccessibilityTest, ListRowsAreItemsWithTheirSelectionAndPlace)
     ASSERT_NE(object, nullptr);
 
     IDispatch* row = reinterpret_cast<IDispatch*>(1);
-    EXPECT_EQ(object->get_accChild(child(2), &row), S_FALSE); // a row is a simple element
+    EXPECT_EQ(object->get_accChild(childNumber(2), &row), S_FALSE); // a row is a simple element
     EXPECT_EQ(row, nullptr);
-    EXPECT_EQ(numberOf(&IAccessible::get_accRole, *object, child(2)), ROLE_SYSTEM_LISTITEM);
-    EXPECT_EQ(text(&IAccessible::get_accDefaultAction, *object, child(2)), std::nullopt);
+    EXPECT_EQ(numberOf(&IAccessible::get_accRole, *object, childNumber(2)), ROLE_SYSTEM_LISTITEM);
+    EXPECT_EQ(textOf(&IAccessible::get_accDefaultAction, *object, childNumber(2)), std::nullopt);
 
     VARIANT selection;
     EXPECT_EQ(object->get_accSelection(&selection), S_FALSE);
@@ -178,13 +156,13 @@ TEST_F(AccessibilityTest, ListRowsAreItemsWithTheirSelectionAndPlace)
     SendMessageW(list.hwnd(), WM_KEYDOWN, VK_DOWN, 0);
     ASSERT_EQ(object->get_accSelection(&selection), S_OK);
     EXPECT_EQ(selection.lVal, 2);
-    EXPECT_TRUE(numberOf(&IAccessible::get_accState, *object, child(2)) & STATE_SYSTEM_SELECTED);
-    EXPECT_FALSE(numberOf(&IAccessible::get_accState, *object, child(1)) & STATE_SYSTEM_SELECTED);
+    EXPECT_TRUE(numberOf(&IAccessible::get_accState, *object, childNumber(2)) & STATE_SYSTEM_SELECTED);
+    EXPECT_FALSE(numberOf(&IAccessible::get_accState, *object, childNumber(1)) & STATE_SYSTEM_SELECTED);
 
     // The second row lies one row height below the first, inside the list.
     long left[2]{}, top[2]{}, width[2]{}, height[2]{};
     for (long i = 0; i < 2; ++i)
-        ASSERT_EQ(object->accLocation(&left[i], &top[i], &width[i], &height[i], child(i + 1)), S_OK);
+        ASSERT_EQ(object->accLocation(&left[i], &top[i], &width[i], &height[i], childNumber(i + 1)), S_OK);
     EXPECT_EQ(top[1] - top[0], list.itemHeight());
     EXPECT_EQ(height[0], list.itemHeight());
     VARIANT hit;
@@ -193,16 +171,16 @@ TEST_F(AccessibilityTest, ListRowsAreItemsWithTheirSelectionAndPlace)
     EXPECT_EQ(hit.lVal, 2);
 
     VARIANT next;
-    ASSERT_EQ(object->accNavigate(NAVDIR_NEXT, child(2), &next), S_OK);
+    ASSERT_EQ(object->accNavigate(NAVDIR_NEXT, childNumber(2), &next), S_OK);
     EXPECT_EQ(next.lVal, 3);
-    EXPECT_EQ(object->accNavigate(NAVDIR_NEXT, child(3), &next), S_FALSE);
+    EXPECT_EQ(object->accNavigate(NAVDIR_NEXT, childNumber(3), &next), S_FALSE);
 }
 
 TEST_F(AccessibilityTest, OnlyPushButtonsHaveADefaultActionAndItClicksThem)
 {
     const AccessiblePtr banner = accessibleOf(form->VaiIndietro->hwnd());
     ASSERT_NE(banner, nullptr);
-    EXPECT_EQ(text(&IAccessible::get_accDefaultAction, *banner, kSelf), std::nullopt);
+    EXPECT_EQ(textOf(&IAccessible::get_accDefaultAction, *banner, kSelf), std::nullopt);
     EXPECT_NE(banner->accDoDefaultAction(kSelf), S_OK);
 
     std::vector<std::string> clicked;
@@ -212,7 +190,7 @@ TEST_F(AccessibilityTest, OnlyPushButtonsHaveADefaultActionAndItClicksThem)
     for (const HWND button : {form->Esci->hwnd(), form->RzButton1->hwnd(), form->RzButton2->hwnd()}) {
         const AccessiblePtr object = accessibleOf(button);
         ASSERT_NE(object, nullptr);
-        EXPECT_EQ(text(&IAccessible::get_accDefaultAction, *object, kSelf), L"Presionar");
+        EXPECT_EQ(textOf(&IAccessible::get_accDefaultAction, *object, kSelf), L"Presionar");
         const std::size_t before = clicked.size();
         EXPECT_EQ(object->accDoDefaultAction(kSelf), S_OK);
         EXPECT_TRUE(pumpUntil([&] { return clicked.size() > before; }));
