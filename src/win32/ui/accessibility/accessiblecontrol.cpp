@@ -67,6 +67,8 @@ AccessibleControl::~AccessibleControl()
 void AccessibleControl::disconnect()
 {
     m_window = nullptr;
+    // The names may come from what owned the window, which may go before this object.
+    m_rowName = nullptr;
     if (m_standard != nullptr)
         std::exchange(m_standard, nullptr)->Release();
 }
