@@ -38,6 +38,20 @@ protected:
     ~LayoutNode() = default;
 };
 
+// How deep a control is in nested changes: only the outermost change's beginning and end
+// count.
+class ChangeNesting {
+public:
+    // True when this begins the outermost change.
+    bool enter() { return m_depth++ == 0; }
+    // True when this ends the outermost change; an end without a beginning is ignored.
+    bool leave() { return m_depth > 0 && --m_depth == 0; }
+    bool active() const { return m_depth > 0; }
+
+private:
+    int m_depth = 0;
+};
+
 // A node's changes held as one for the scope's life.
 class ChangeScope {
 public:

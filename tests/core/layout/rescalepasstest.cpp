@@ -125,6 +125,21 @@ TEST_F(RescalePassTest, ANestedPanelIsTakenAgainstItsClientArea)
     EXPECT_EQ(label.box, (Bounds{10, 10, 102, 42}));
 }
 
+TEST(ChangeNestingTest, OnlyTheOutermostChangeBeginsAndEnds)
+{
+    ChangeNesting nesting;
+    EXPECT_FALSE(nesting.leave()) << "an end without a beginning";
+    EXPECT_FALSE(nesting.active());
+    EXPECT_TRUE(nesting.enter());
+    EXPECT_FALSE(nesting.enter());
+    EXPECT_FALSE(nesting.leave());
+    EXPECT_TRUE(nesting.active());
+    EXPECT_TRUE(nesting.leave());
+    EXPECT_FALSE(nesting.active());
+    EXPECT_FALSE(nesting.leave());
+    EXPECT_TRUE(nesting.enter());
+}
+
 struct ScreenCase {
     int pixelsPerInch;
     Bounds panel;

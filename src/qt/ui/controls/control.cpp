@@ -77,13 +77,13 @@ int Control::pixelsPerInch() const
 
 void Control::beginChange()
 {
-    if (m_changeDepth++ == 0)
+    if (m_change.enter())
         changeBegun();
 }
 
 void Control::endChange()
 {
-    if (m_changeDepth == 0 || --m_changeDepth > 0)
+    if (!m_change.leave())
         return;
     if (m_fontPending) {
         m_fontPending = false;

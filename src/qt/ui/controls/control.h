@@ -83,14 +83,14 @@ protected:
     // Called when the outermost change begins, and when it has ended.
     virtual void changeBegun() {}
     virtual void changeEnded() {}
-    bool isChanging() const { return m_changeDepth > 0; }
+    bool isChanging() const { return m_change.active(); }
 
 private:
     QWidget& m_self;
     ControlNode m_node{*this};
     Align m_align = Align::None;
     FontSpec m_font;
-    int m_changeDepth = 0;
+    layout::ChangeNesting m_change;
     bool m_fontPending = false; // the widget is to take m_font when the change ends
 };
 

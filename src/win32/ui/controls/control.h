@@ -99,7 +99,7 @@ protected:
     // Called when the outermost change begins, and when it has ended.
     virtual void changeBegun() {}
     virtual void changeEnded() {}
-    bool isChanging() const { return m_changeDepth > 0; }
+    bool isChanging() const { return m_change.active(); }
 
 private:
     static LRESULT CALLBACK ownWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -116,7 +116,7 @@ private:
     design::Font m_font;
     FontHandle m_fontHandle;
     HCURSOR m_cursor = nullptr;
-    int m_changeDepth = 0;
+    layout::ChangeNesting m_change;
 };
 
 // The control after (or before) the one holding `focus` among those of `order` that are
