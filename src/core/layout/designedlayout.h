@@ -95,9 +95,23 @@ inline constexpr WindowDesign kWindow{
                  Dock::None, "Java para Win XP/Vista"},
 };
 
-// The order docking stacks the docked controls in, and the order the bars were created.
+// How the window is wired as it is built, read by every front end.
+
+// The order the docked controls are given their docking in, so the bars stack in the
+// order of their designed tops.
 inline constexpr std::array<const ControlDesign*, 4> kDockOrder{&kWindow.esci, &kWindow.vaiIndietro, &kWindow.panel1,
                                                                 &kWindow.caricaSwf};
+
+// The controls that show the pointer of the install folder's cursor file; the content
+// panel keeps the standard arrow.
+inline constexpr std::array<const ControlDesign*, 7> kCursorControls{
+    &kWindow.esci,      &kWindow.panel1,    &kWindow.rzButton1,  &kWindow.installa,
+    &kWindow.rzButton2, &kWindow.caricaSwf, &kWindow.vaiIndietro};
+
+// The controls the Tab key moves the focus through, in order; the arrow keys on a button
+// move it among those beside the button, in the same order.
+inline constexpr std::array<const ControlDesign*, 4> kTabOrder{&kWindow.caricaSwf, &kWindow.rzButton1,
+                                                               &kWindow.rzButton2, &kWindow.installa};
 
 // What screen readers are told of each control: its role and the name it is announced by.
 // The list's rows are named by the names they show; a push button's default action is its

@@ -4,6 +4,7 @@
 #include "appicon.h"
 #include "designedlayout.h"
 #include "errorreport.h"
+#include "errortexts.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -23,7 +24,7 @@ void reportEscaped(std::exception_ptr error)
     } catch (const std::exception& escaped) {
         showErrorReport(escaped.what());
     } catch (...) {
-        showErrorReport("Unknown error");
+        showErrorReport(std::string(kUnknownError));
     }
 }
 

@@ -9,9 +9,10 @@
 #include "cursor/curfile.h"
 #include "controls/geometry.h"
 #include "cursor/cursortable.h"
+#include "comboboxsize.h"
 #include "designedlayout.h"
-#include "designscale.h"
 #include "programstarter.h"
+#include "rescalepass.h"
 #include "resizer/resizerpanel.h"
 
 #include "clickrule.h"
@@ -71,7 +72,7 @@ TForm1::TForm1(CursorTable& screenCursors, QWidget* parent)
     , m_starter(new ProgramStarter(this))
 {
     loadDesign();
-    scaleDesignForScreen();
+    layout::scaleDesignForScreen(Files->node());
     wireEvents();
     Files->resizer().designLoaded();
 }
@@ -95,8 +96,6 @@ void TForm1::loadDesign()
     takeDesign(*Files, window.files);
     Files->setColor(qtColour(window.files.colour));
     Files->setBevels(window.files.outerBevel, window.files.innerBevel);
-    Files->resizer().setActive(true);
-    Files->resizer().setAllowChanges(false);
     // The content panel keeps the standard arrow rather than take the window's cursor.
     Files->setCursor(Qt::ArrowCursor);
 
@@ -127,7 +126,7 @@ void TForm1::loadDesign()
          {std::tuple{RzButton1, &window.rzButton1, window.hintButtonFrame},
           std::tuple{RzButton2, &window.rzButton2, window.installButtonFrame}}) {
         takeDesign(*button, *designed);
-        button->setColor(qtColour(designed->colour));
+        button->setColor(designed->colour);
         button->setFontSpec(fontSpec(designed->font));
         button->setFrame(frame);
         button->setText(qtText(designed->text));
@@ -137,7 +136,7 @@ void TForm1::loadDesign()
     Installa->setObjectName(qtText(window.installa.name));
     Installa->setFontSpec(fontSpec(window.installa.font));
     // The box's designed height holds a line of its font: the rest is its frame.
-    Installa->setFrameHeight(window.installa.bounds.height - Installa->fontCellHeight());
+    Installa->setFrameHeight(layout::comboFrameHeight(window.installa.bounds.height, Installa->fontCellHeight()));
     Installa->setGeometry(toRect(window.installa.bounds));
     for (const InstallerRow& row : kInstallers)
         Installa->addItem(qtText(row.choice));
@@ -150,29 +149,15 @@ void TForm1::loadDesign()
 
     // Docking comes last, so the bars stack in the order of their designed tops.
     for (const design::ControlDesign* docked : design::kDockOrder)
-        controlOf(Files->findChild<QWidget*>(qtText(docked->name)))->setAlign(docked->dock);
+        controlFor(*docked).setAlign(docked->dock);
 
-    // Tab order: the list, then the bar's hint button, install button and choice.
-    setTabOrder(CaricaSwf, RzButton1);
-    setTabOrder(RzButton1, RzButton2);
-    setTabOrder(RzButton2, Installa);
+    for (std::size_t i = 1; i < design::kTabOrder.size(); ++i)
+        setTabOrder(&controlFor(*design::kTabOrder[i - 1]).widget(), &controlFor(*design::kTabOrder[i]).widget());
 }
 
-void TForm1::scaleDesignForScreen()
+Control& TForm1::controlFor(const design::ControlDesign& designed)
 {
-    const int textHeight = windowTextHeight(logicalDpiY());
-    if (textHeight == kDesignTextHeight)
-        return;
-    for (QWidget* widget : findChildren<QWidget*>()) {
-        Control* control = controlOf(widget);
-        if (control == nullptr)
-            continue;
-        const QRect bounds = widget->geometry();
-        widget->setGeometry(scaleForText(bounds.left(), textHeight), scaleForText(bounds.top(), textHeight),
-                            scaleForText(bounds.width(), textHeight), scaleForText(bounds.height(), textHeight));
-        control->setFontHeight(scaleForText(control->fontHeight(), textHeight));
-    }
-    Files->realign();
+    return *controlOf(findChild<QWidget*>(qtText(designed.name)));
 }
 
 void TForm1::wireEvents()
@@ -202,9 +187,8 @@ void TForm1::loadInstallFolder()
                                                          image->hotspot.y()));
     const QCursor cursor = m_screenCursors.cursor(kCustomCursor);
     setCursor(cursor);
-    for (Control* control : std::initializer_list<Control*>{Esci, Panel1, RzButton1, Installa, RzButton2, CaricaSwf,
-                                                            VaiIndietro})
-        control->setControlCursor(cursor);
+    for (const design::ControlDesign* shown : design::kCursorControls)
+        controlFor(*shown).setControlCursor(cursor);
 
     VaiIndietro->setCaption(QString::fromStdString(bannerText(CaricaSwf->projects().countEntries(kProjectMask))));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "designedlayout.h"
 #include "modulestate.h"
 
 #include <QWidget>
@@ -11,6 +12,7 @@ namespace quintavo {
 
 class Button;
 class ComboBox;
+class Control;
 class CursorTable;
 class FileListBox;
 class Panel;
@@ -58,7 +60,8 @@ protected:
 
 private:
     void loadDesign();
-    void scaleDesignForScreen();
+    // The control built from one row of the designed layout.
+    Control& controlFor(const design::ControlDesign& designed);
     void wireEvents();
 
     CursorTable& m_screenCursors;

@@ -4,6 +4,7 @@
 #include "appresources.h"
 #include "designedlayout.h"
 #include "errorreport.h"
+#include "errortexts.h"
 #include "win32/widetext.h"
 
 #include <stdexcept>
@@ -39,7 +40,7 @@ ApplicationWindow::ApplicationWindow()
                              GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
                              nullptr, instance, this);
     if (m_hwnd == nullptr)
-        throw std::runtime_error("Error creating window");
+        throw std::runtime_error(std::string(kWindowNotCreated));
     // The first showing of the process takes the start-up show command, so the main
     // window's own showing is its stored maximised state.
     ShowWindow(m_hwnd, SW_SHOWNOACTIVATE);

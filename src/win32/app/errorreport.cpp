@@ -2,6 +2,7 @@
 #include "errorreport.h"
 
 #include "designedlayout.h"
+#include "errortexts.h"
 #include "fullstop.h"
 #include "win32/widetext.h"
 
@@ -19,7 +20,7 @@ std::string escapedMessage()
     } catch (const std::exception& escaped) {
         return escaped.what();
     } catch (...) {
-        return "Unknown error";
+        return std::string(kUnknownError);
     }
 }
 

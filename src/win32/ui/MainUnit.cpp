@@ -11,13 +11,13 @@
 
 #include "clickrule.h"
 #include "designedlayout.h"
-#include "designscale.h"
 #include "installertable.h"
 #include "installlayout.h"
 #include "platform/executable.h"
 #include "platform/programstart.h"
 #include "projectcommand.h"
 #include "projectcount.h"
+#include "rescalepass.h"
 #include "win32/widetext.h"
 
 #include <array>
@@ -63,7 +63,7 @@ TForm1::TForm1(HWND owner)
 {
     createWindow(nullptr, kWindowStyle, 0, restoredBounds(), owner);
     loadDesign();
-    scaleDesignForScreen();
+    layout::scaleDesignForScreen(*Files);
     wireEvents();
     Files->resizer().designLoaded();
 }
@@ -94,10 +94,8 @@ void TForm1::loadDesign()
     Installa = std::make_unique<ComboBox>(Panel1.get(), kWindow.installa, choices);
 
     // Docking comes last, so the bars stack in the order of their designed tops.
-    Esci->setDock(kWindow.esci.dock);
-    VaiIndietro->setDock(kWindow.vaiIndietro.dock);
-    Panel1->setDock(kWindow.panel1.dock);
-    CaricaSwf->setDock(kWindow.caricaSwf.dock);
+    for (const design::ControlDesign* docked : design::kDockOrder)
+        controlFor(*docked).setAlign(docked->dock);
 
     // What screen readers announce, as the layout table says; the list's rows by the names
     // they show.
@@ -105,44 +103,29 @@ void TForm1::loadDesign()
         return row < CaricaSwf->projects().size() ? platform::toWide(CaricaSwf->projects().name(row)) : L"";
     };
     for (const design::AccessibleDesign& described : design::kAccessibility)
-        describeForScreenReaders(builtFrom(*described.control).hwnd(), described, projectName);
+        describeForScreenReaders(controlFor(*described.control).hwnd(), described, projectName);
 }
 
-Control& TForm1::builtFrom(const design::ControlDesign& designed)
+Control& TForm1::controlFor(const design::ControlDesign& designed) const
 {
-    for (const auto& [built, control] : std::initializer_list<std::pair<const design::ControlDesign*, Control*>>{
-             {&kWindow.files, Files.get()},
-             {&kWindow.caricaSwf, CaricaSwf.get()},
-             {&kWindow.vaiIndietro, VaiIndietro.get()},
-             {&kWindow.esci, Esci.get()},
-             {&kWindow.panel1, Panel1.get()},
-             {&kWindow.rzButton1, RzButton1.get()},
-             {&kWindow.rzButton2, RzButton2.get()},
-             {&kWindow.installa, Installa.get()}}) {
-        if (built == &designed)
+    const std::pair<const design::ControlDesign*, Control*> controls[] = {
+        {&kWindow.files, Files.get()},         {&kWindow.caricaSwf, CaricaSwf.get()}, {&kWindow.vaiIndietro, VaiIndietro.get()},
+        {&kWindow.esci, Esci.get()},           {&kWindow.panel1, Panel1.get()},       {&kWindow.rzButton1, RzButton1.get()},
+        {&kWindow.rzButton2, RzButton2.get()}, {&kWindow.installa, Installa.get()},
+    };
+    for (const auto& [design, control] : controls) {
+        if (design == &designed)
             return *control;
     }
-    throw std::logic_error("Error creating window");
+    throw std::logic_error("no control is built from " + std::string(designed.name));
 }
 
-void TForm1::scaleDesignForScreen()
+std::vector<HWND> TForm1::tabOrder() const
 {
-    const int textHeight = windowTextHeight(pixelsPerInch());
-    if (textHeight == kDesignTextHeight)
-        return;
-    // Every control is scaled, the content panel too: its size is the reference the
-    // proportions are taken against.
-    std::vector<Control*> pending{Files.get()};
-    while (!pending.empty()) {
-        Control* control = pending.back();
-        pending.pop_back();
-        const resize::Bounds b = control->bounds();
-        control->setBounds({scaleForText(b.left, textHeight), scaleForText(b.top, textHeight),
-                            scaleForText(b.width, textHeight), scaleForText(b.height, textHeight)});
-        control->setFontHeight(scaleForText(control->fontHeight(), textHeight));
-        pending.insert(pending.end(), control->children().begin(), control->children().end());
-    }
-    Files->realign();
+    std::vector<HWND> order;
+    for (const design::ControlDesign* stop : design::kTabOrder)
+        order.push_back(controlFor(*stop).hwnd());
+    return order;
 }
 
 void TForm1::wireEvents()
@@ -163,9 +146,8 @@ void TForm1::FormCreate(Control*)
     m_customCursor.reset(LoadCursorFromFileW(platform::toWide(installPath(BaseFolder, kCursorFile)).c_str()));
     const HCURSOR cursor = m_customCursor ? m_customCursor.get() : LoadCursorW(nullptr, IDC_ARROW);
     setControlCursor(cursor);
-    for (Control* control : std::initializer_list<Control*>{Esci.get(), Panel1.get(), RzButton1.get(), Installa.get(),
-                                                            RzButton2.get(), CaricaSwf.get(), VaiIndietro.get()})
-        control->setControlCursor(cursor);
+    for (const design::ControlDesign* shown : design::kCursorControls)
+        controlFor(*shown).setControlCursor(cursor);
 
     VaiIndietro->setCaption(platform::toWide(bannerText(CaricaSwf->projects().countEntries(kProjectMask))));
 }
@@ -208,7 +190,8 @@ bool TForm1::moveFocusByKey(const MSG& message)
     if (message.message != WM_KEYDOWN || message.wParam != VK_TAB || GetKeyState(VK_CONTROL) < 0
         || (message.hwnd != hwnd() && !IsChild(hwnd(), message.hwnd)))
         return false;
-    if (const HWND next = nextTabStop(*this, GetFocus(), GetKeyState(VK_SHIFT) < 0))
+    const layout::FocusStep step = GetKeyState(VK_SHIFT) < 0 ? layout::FocusStep::Backward : layout::FocusStep::Forward;
+    if (const HWND next = nextTabStop(tabOrder(), GetFocus(), step))
         SetFocus(next);
     return true;
 }

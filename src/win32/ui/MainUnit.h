@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quintavo::win32 {
 
@@ -48,14 +49,15 @@ public:
     // such a key for this window.
     bool moveFocusByKey(const MSG& message);
 
+    std::vector<HWND> tabOrder() const override;
+
 protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void loadDesign();
-    // Our control built from a designed one.
-    Control& builtFrom(const design::ControlDesign& designed);
-    void scaleDesignForScreen();
+    // The control built from one row of the designed layout.
+    Control& controlFor(const design::ControlDesign& designed) const;
     void wireEvents();
     void activated();
 

@@ -66,3 +66,18 @@ TEST(DesignScale, ValuesScaleByTextHeightOverThirteen)
     EXPECT_EQ(scaleForText(-21, 16), -26);
     EXPECT_EQ(scaleForText(13, 26), 26);
 }
+
+TEST(DesignedWiring, DockOrderCursorControlsAndTabOrder)
+{
+    const auto names = [](const auto& controls) {
+        std::vector<std::string_view> result;
+        for (const design::ControlDesign* control : controls)
+            result.push_back(control->name);
+        return result;
+    };
+    using Names = std::vector<std::string_view>;
+    EXPECT_EQ(names(design::kDockOrder), (Names{"Esci", "VaiIndietro", "Panel1", "CaricaSwf"}));
+    EXPECT_EQ(names(design::kCursorControls),
+              (Names{"Esci", "Panel1", "RzButton1", "Installa", "RzButton2", "CaricaSwf", "VaiIndietro"}));
+    EXPECT_EQ(names(design::kTabOrder), (Names{"CaricaSwf", "RzButton1", "RzButton2", "Installa"}));
+}

@@ -23,12 +23,6 @@ void drawBevel(QPainter& painter, const QRect& rect, BevelStyle style, const QPa
     painter.restore();
 }
 
-QRect insideBevels(const QRect& rect, BevelStyle outer, BevelStyle inner)
-{
-    const int inset = (outer != BevelStyle::None) + (inner != BevelStyle::None);
-    return rect.adjusted(inset, inset, -inset, -inset);
-}
-
 QRect captionRect(const QRect& area, int textWidth, int lineHeight)
 {
     const int left = area.left() + (area.width() - textWidth) / 2;

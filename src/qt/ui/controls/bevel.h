@@ -17,9 +17,6 @@ using BevelStyle = design::Bevel;
 // bottom and right when raised, swapped when lowered.
 void drawBevel(QPainter& painter, const QRect& rect, BevelStyle style, const QPalette& palette);
 
-// `rect` less 1 pixel on each side for every bevel drawn.
-QRect insideBevels(const QRect& rect, BevelStyle outer, BevelStyle inner);
-
 // Where a one-line caption goes: centred horizontally in `area` (it may overflow both
 // sides, to be clipped), and vertically on the height of a line of the font.
 QRect captionRect(const QRect& area, int textWidth, int lineHeight);

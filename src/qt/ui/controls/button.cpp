@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace quintavo {
@@ -17,13 +18,13 @@ Button::Button(QWidget* parent)
     setAttribute(Qt::WA_Hover);
 }
 
-void Button::setColor(const QColor& color)
+void Button::setColor(design::Colour color)
 {
     m_look.face = color;
     update();
 }
 
-void Button::setFrame(ButtonFrame frame)
+void Button::setFrame(design::ButtonFrame frame)
 {
     m_look.frame = frame;
     update();
@@ -31,10 +32,7 @@ void Button::setFrame(ButtonFrame frame)
 
 void Button::paintEvent(QPaintEvent*)
 {
-    ButtonState state;
-    state.setFlag(ButtonStateFlag::Down, isDown());
-    state.setFlag(ButtonStateFlag::Hovered, underMouse());
-    state.setFlag(ButtonStateFlag::Focused, hasFocus());
+    const layout::ButtonState state{.down = isDown(), .hovered = underMouse(), .focused = hasFocus()};
     QPainter painter(this);
     m_look.paint(painter, rect(), text(), state, palette());
 }
@@ -59,11 +57,11 @@ void Button::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Right:
     case Qt::Key_Down:
-        moveFocusWithinParent(1);
+        moveFocusWithinParent(layout::FocusStep::Forward);
         return;
     case Qt::Key_Left:
     case Qt::Key_Up:
-        moveFocusWithinParent(-1);
+        moveFocusWithinParent(layout::FocusStep::Backward);
         return;
     case Qt::Key_Space:
         // Space clicks on release, and not with Alt held.
@@ -78,7 +76,7 @@ void Button::keyPressEvent(QKeyEvent* event)
     QAbstractButton::keyPressEvent(event);
 }
 
-void Button::moveFocusWithinParent(int step)
+void Button::moveFocusWithinParent(layout::FocusStep step)
 {
     QWidget* parent = parentWidget();
     if (parent == nullptr)
@@ -93,9 +91,9 @@ void Button::moveFocusWithinParent(int step)
     const auto here = std::find(ring.begin(), ring.end(), this);
     if (here == ring.end())
         return;
-    const auto count = static_cast<std::ptrdiff_t>(ring.size());
-    const std::ptrdiff_t index = ((here - ring.begin()) + step + count) % count;
-    ring[static_cast<std::size_t>(index)]->setFocus(Qt::TabFocusReason);
+    const auto index = static_cast<std::size_t>(here - ring.begin());
+    if (const std::optional<std::size_t> next = layout::nextFocusStop(ring.size(), index, step))
+        ring[*next]->setFocus(Qt::TabFocusReason);
 }
 
 } // namespace quintavo

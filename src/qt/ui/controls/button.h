@@ -3,6 +3,7 @@
 
 #include "buttonlook.h"
 #include "control.h"
+#include "focusorder.h"
 
 #include <QAbstractButton>
 
@@ -17,8 +18,8 @@ class Button : public QAbstractButton, public Control {
 public:
     explicit Button(QWidget* parent = nullptr);
 
-    void setColor(const QColor& color);
-    void setFrame(ButtonFrame frame);
+    void setColor(design::Colour color);
+    void setFrame(design::ButtonFrame frame);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,7 +27,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void moveFocusWithinParent(int step);
+    void moveFocusWithinParent(layout::FocusStep step);
 
     ButtonLook m_look;
 };

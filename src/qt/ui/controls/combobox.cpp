@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "combobox.h"
 
+#include "comboboxsize.h"
+
 #include <QCompleter>
 #include <QLineEdit>
 
@@ -13,7 +15,7 @@ ComboBox::ComboBox(QWidget* parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setFocusPolicy(Qt::StrongFocus);
-    lineEdit()->setMaxLength(kMaxTextLength);
+    lineEdit()->setMaxLength(layout::kComboTextLimit);
     // Completion must not turn a hand-typed text into an entry of another letter case:
     // the text is compared exactly when it is used.
     completer()->setCaseSensitivity(Qt::CaseSensitive);
@@ -27,9 +29,7 @@ void ComboBox::setFrameHeight(int frameHeight)
 
 int ComboBox::heightForFont() const
 {
-    // A cell height asked for is the line height as such; a character height is measured.
-    const int line = fontHeight() > 0 ? fontHeight() : fontCellHeight();
-    return line + m_frameHeight;
+    return layout::comboHeightForFont(fontHeight(), fontCellHeight(), m_frameHeight);
 }
 
 void ComboBox::setBounds(const QRect& bounds)

@@ -13,8 +13,6 @@ class ComboBox : public QComboBox, public Control {
     Q_OBJECT
 
 public:
-    static constexpr int kMaxTextLength = 255;
-
     explicit ComboBox(QWidget* parent = nullptr);
 
     // The room the frame and the edit field's margins take beside a line of the font.

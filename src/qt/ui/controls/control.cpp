@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "control.h"
 
-#include "dockhost.h"
 #include "fontmodel.h"
 #include "qtfont.h"
 
@@ -17,7 +16,7 @@ Control::Control(QWidget& self)
 void Control::setAlign(Align align)
 {
     m_align = align;
-    if (auto* host = dynamic_cast<DockHost*>(m_self.parentWidget()))
+    if (Control* host = controlOf(m_self.parentWidget()))
         host->realign();
 }
 
@@ -26,7 +25,7 @@ void Control::setBounds(const QRect& bounds)
     m_self.setGeometry(bounds);
     if (m_align == Align::None)
         return;
-    if (auto* host = dynamic_cast<DockHost*>(m_self.parentWidget()))
+    if (Control* host = controlOf(m_self.parentWidget()))
         host->realign();
 }
 
@@ -76,9 +75,15 @@ int Control::pixelsPerInch() const
     return m_self.logicalDpiY();
 }
 
+void Control::beginChange()
+{
+    if (m_change.enter())
+        changeBegun();
+}
+
 void Control::endChange()
 {
-    if (m_changeDepth == 0 || --m_changeDepth > 0)
+    if (!m_change.leave())
         return;
     if (m_fontPending) {
         m_fontPending = false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "controlnode.h"
 #include "docking.h"
 
 #include <QCursor>
@@ -20,9 +21,9 @@ struct FontSpec {
     bool bold = false;
 };
 
-// What docking and proportional resizing need of each of our controls, on top of the
-// widget it is. The font is kept as its stored height, since a Qt font cannot say
-// whether a height was asked for as a character or as a cell height.
+// What the layout rules need of each of our controls, on top of the widget it is. The
+// font is kept as its stored height, since a Qt font cannot say whether a height was
+// asked for as a character or as a cell height.
 class Control {
 public:
     explicit Control(QWidget& self);
@@ -32,12 +33,18 @@ public:
 
     QWidget& widget() { return m_self; }
     const QWidget& widget() const { return m_self; }
+    // The control as the layout rules see it.
+    layout::LayoutNode& node() { return m_node; }
 
     Align align() const { return m_align; }
     void setAlign(Align align);
 
     // Sets the bounds; a docked control then has its parent redo the docking at once.
     virtual void setBounds(const QRect& bounds);
+    // Docks the children that ask for it; a plain control has none.
+    virtual void realign() {}
+    // A container that keeps its own contents in proportion.
+    virtual bool rescalesOwnContents() const { return false; }
 
     // The area inside the control's own frame that its contents use.
     virtual QSize clientSize() const;
@@ -66,22 +73,24 @@ public:
     // Changes made between these calls count as one: a list that would re-read its folder
     // for a new font and again for a new row height reads it once, at the end, and the
     // widget takes its new font once, at the end.
-    void beginChange() { ++m_changeDepth; }
+    void beginChange();
     void endChange();
 
 protected:
     // Called after the font height changed. Within a change the widget still has its
     // old font, so measures are taken with fontCellHeight().
     virtual void fontHeightChanged() {}
-    // Called when the outermost change has ended.
+    // Called when the outermost change begins, and when it has ended.
+    virtual void changeBegun() {}
     virtual void changeEnded() {}
-    bool isChanging() const { return m_changeDepth > 0; }
+    bool isChanging() const { return m_change.active(); }
 
 private:
     QWidget& m_self;
+    ControlNode m_node{*this};
     Align m_align = Align::None;
     FontSpec m_font;
-    int m_changeDepth = 0;
+    layout::ChangeNesting m_change;
     bool m_fontPending = false; // the widget is to take m_font when the change ends
 };
 

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel.h"
 
-#include "docking.h"
 #include "geometry.h"
+#include "panelarea.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <algorithm>
 
 namespace quintavo {
 
@@ -41,35 +39,12 @@ void Panel::setCaption(const QString& caption)
 
 QRect Panel::dockingArea() const
 {
-    return insideBevels(rect(), m_outer, m_inner);
+    return toRect(layout::insideBevels(toSize(size()), m_outer, m_inner));
 }
 
 void Panel::realign()
 {
-    // The stacking order is taken from the tops a control has when it is docked, and
-    // kept: bars that were squeezed to nothing come back in the order they had.
-    std::erase_if(m_dockOrder, [this](const QPointer<QWidget>& widget) {
-        const Control* control = controlOf(widget.data());
-        return control == nullptr || widget->parentWidget() != this || control->align() == Align::None;
-    });
-    for (QObject* child : children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        const Control* control = controlOf(widget);
-        if (control == nullptr || control->align() == Align::None
-            || std::find(m_dockOrder.begin(), m_dockOrder.end(), widget) != m_dockOrder.end())
-            continue;
-        const auto below = std::find_if(m_dockOrder.begin(), m_dockOrder.end(), [widget](const QPointer<QWidget>& w) {
-            return w->y() > widget->y();
-        });
-        m_dockOrder.insert(below, widget);
-    }
-
-    std::vector<DockItem> items;
-    for (const QPointer<QWidget>& widget : m_dockOrder)
-        items.push_back({controlOf(widget.data())->align(), toBounds(widget->geometry())});
-    const std::vector<resize::Bounds> bounds = dock(toBounds(dockingArea()), items);
-    for (std::size_t i = 0; i < bounds.size(); ++i)
-        m_dockOrder[i]->setGeometry(toRect(bounds[i]));
+    m_docked.realign(toBounds(dockingArea()), node().childNodes());
 }
 
 void Panel::paintEvent(QPaintEvent*)

@@ -3,19 +3,16 @@
 
 #include "bevel.h"
 #include "control.h"
-#include "dockhost.h"
+#include "dockstack.h"
 
 #include <QColor>
-#include <QPointer>
 #include <QWidget>
-
-#include <vector>
 
 namespace quintavo {
 
 // A coloured panel with bevels and a one-line centred caption. It docks the children
 // that ask for it, at once whenever its size or a docked child's bounds change.
-class Panel : public QWidget, public Control, public DockHost {
+class Panel : public QWidget, public Control {
     Q_OBJECT
 
 public:
@@ -26,7 +23,7 @@ public:
     void setCaption(const QString& caption);
     QString caption() const { return m_caption; }
 
-    // The client area less 1 pixel on each side for every bevel: where children dock.
+    // Inside its bevels: where children dock and the caption is centred.
     QRect dockingArea() const;
     void realign() override;
 
@@ -45,7 +42,7 @@ private:
     BevelStyle m_inner = BevelStyle::None;
     QString m_caption;
     bool m_pressed = false;
-    std::vector<QPointer<QWidget>> m_dockOrder; // docked children in stacking order
+    layout::DockStack m_docked;
 };
 
 } // namespace quintavo

@@ -2,25 +2,43 @@
 #pragma once
 
 #include "controls/panel.h"
-#include "proportionalresizer.h"
+
+#include "rescalepass.h"
 
 namespace quintavo {
 
-// A panel that keeps its contents in proportion to its own size.
+// A panel that keeps its contents in proportion to its own size, synchronously, inside
+// the size change, while it is kept from painting so no intermediate layout ever shows.
 class ResizerPanel : public Panel {
     Q_OBJECT
 
 public:
     explicit ResizerPanel(QWidget* parent = nullptr)
         : Panel(parent)
-        , m_resizer(new ProportionalResizer(*this))
     {
     }
 
-    ProportionalResizer& resizer() { return *m_resizer; }
+    layout::RescalePass& resizer() { return m_resizer; }
+    bool rescalesOwnContents() const override { return true; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        m_resizer.rescale();
+        Panel::resizeEvent(event);
+    }
+
+    void changeBegun() override
+    {
+        m_wasPainting = updatesEnabled();
+        setUpdatesEnabled(false);
+    }
+
+    void changeEnded() override { setUpdatesEnabled(m_wasPainting); }
 
 private:
-    ProportionalResizer* m_resizer; // a child QObject, owned by the panel
+    layout::RescalePass m_resizer{node()};
+    bool m_wasPainting = true;
 };
 
 } // namespace quintavo

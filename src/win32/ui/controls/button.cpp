@@ -1,38 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "button.h"
 
+#include "buttonface.h"
 #include "colour.h"
 #include "win32/widetext.h"
+
+#include <vector>
 
 namespace quintavo::win32 {
 
 namespace {
 
-constexpr int kCaptionMargin = 5;
-constexpr int kFocusInset = 4;
-
-// One ring of a 3-D frame along the edge of `rect`.
-void drawRing(HDC dc, const RECT& rect, COLORREF topLeft, COLORREF bottomRight)
+// One ring of a 3-D frame along the edges of its rectangle.
+void drawRing(HDC dc, const layout::Ring& ring)
 {
-    const auto line = [dc](int left, int top, int width, int height, COLORREF colour) {
+    const auto line = [dc](int left, int top, int width, int height, design::Colour colour) {
         const RECT r{left, top, left + width, top + height};
-        SetBkColor(dc, colour);
+        SetBkColor(dc, colourRef(colour));
         ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr);
     };
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
-    line(rect.left, rect.top, width, 1, topLeft);
-    line(rect.left, rect.top, 1, height, topLeft);
-    line(rect.left, rect.bottom - 1, width, 1, bottomRight);
-    line(rect.right - 1, rect.top, 1, height, bottomRight);
+    const resize::Bounds& b = ring.rect;
+    line(b.left, b.top, b.width, 1, ring.topLeft);
+    line(b.left, b.top, 1, b.height, ring.topLeft);
+    line(b.left, b.top + b.height - 1, b.width, 1, ring.bottomRight);
+    line(b.left + b.width - 1, b.top, 1, b.height, ring.bottomRight);
+}
+
+RECT toRect(const resize::Bounds& b)
+{
+    return {b.left, b.top, b.left + b.width, b.top + b.height};
 }
 
 } // namespace
 
 Button::Button(Control* parent, const design::ControlDesign& design, design::ButtonFrame frame)
     : Control(parent)
-    , m_face(colourRef(design.colour))
-    , m_brush(CreateSolidBrush(m_face))
+    , m_face(design.colour)
+    , m_brush(CreateSolidBrush(colourRef(m_face)))
     , m_frame(frame)
     , m_text(platform::toWide(design.text))
 {
@@ -50,35 +54,15 @@ void Button::paint()
     GetClientRect(hwnd(), &rect);
     FillRect(dc, &rect, m_brush.get());
 
-    const bool focused = GetFocus() == hwnd();
-    const COLORREF lightest = lighter(m_face, 140);
-    const COLORREF light = lighter(m_face, 115);
-    const COLORREF dark = darker(m_face, 130);
-    const COLORREF darkest = darker(m_face, 200);
+    const layout::ButtonState state{.down = m_down, .hovered = m_hovered, .focused = GetFocus() == hwnd()};
+    const resize::Bounds face{0, 0, rect.right, rect.bottom};
+    const layout::ButtonFace look = layout::buttonFace(face, m_face, m_frame, state,
+                                                       colourOf(GetSysColor(COLOR_WINDOWFRAME)));
+    for (const layout::Ring& ring : look.rings)
+        drawRing(dc, ring);
 
-    RECT outer = rect;
-    if (focused && !m_down) {
-        const COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
-        drawRing(dc, outer, frame, frame);
-        InflateRect(&outer, -1, -1);
-    }
-    RECT inner = outer;
-    InflateRect(&inner, -1, -1);
-    if (m_down) {
-        drawRing(dc, outer, darkest, lightest);
-        drawRing(dc, inner, dark, light);
-    } else if (m_frame == design::ButtonFrame::Flat && !m_hovered) {
-        drawRing(dc, outer, light, dark);
-    } else {
-        drawRing(dc, outer, lightest, darkest);
-        drawRing(dc, inner, light, dark);
-    }
-
-    // The caption wraps within the margin and the block is centred on the face.
-    RECT box = rect;
-    InflateRect(&box, -kCaptionMargin, -kCaptionMargin);
-    if (m_down)
-        OffsetRect(&box, 1, 1);
+    // The caption wraps within its box and the block is centred on it.
+    RECT box = toRect(look.captionBox);
     const SelectedObject chosen(dc, fontHandle());
     const UINT format = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
     RECT block = box;
@@ -90,11 +74,10 @@ void Button::paint()
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     DrawTextW(dc, m_text.c_str(), static_cast<int>(m_text.size()), &box, format | DT_NOCLIP);
 
-    if (focused) {
-        RECT focus = rect;
-        InflateRect(&focus, -kFocusInset, -kFocusInset);
+    if (look.focusRect) {
+        const RECT focus = toRect(*look.focusRect);
         SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-        SetBkColor(dc, m_face);
+        SetBkColor(dc, colourRef(m_face));
         DrawFocusRect(dc, &focus);
     }
 }
@@ -105,6 +88,14 @@ void Button::setDown(bool down)
         return;
     m_down = down;
     InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+void Button::moveFocusAmongSiblings(layout::FocusStep step)
+{
+    std::vector<HWND> siblings = tabOrder();
+    std::erase_if(siblings, [this](HWND window) { return GetParent(window) != GetParent(hwnd()); });
+    if (const HWND next = nextTabStop(siblings, hwnd(), step))
+        SetFocus(next);
 }
 
 void Button::click()
@@ -176,11 +167,11 @@ LRESULT Button::handle(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         case VK_RIGHT:
         case VK_DOWN:
-            SetFocus(nextTabStop(*parent(), hwnd(), false));
+            moveFocusAmongSiblings(layout::FocusStep::Forward);
             return 0;
         case VK_LEFT:
         case VK_UP:
-            SetFocus(nextTabStop(*parent(), hwnd(), true));
+            moveFocusAmongSiblings(layout::FocusStep::Backward);
             return 0;
         default:
             break;

@@ -27,9 +27,10 @@ protected:
 private:
     void paint();
     void setDown(bool down);
+    void moveFocusAmongSiblings(layout::FocusStep step);
     void click();
 
-    COLORREF m_face;
+    design::Colour m_face;
     BrushHandle m_brush;
     design::ButtonFrame m_frame;
     std::wstring m_text;

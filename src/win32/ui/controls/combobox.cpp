@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "combobox.h"
 
+#include "comboboxsize.h"
 #include "win32/widetext.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ ComboBox::ComboBox(Control* parent, const design::ControlDesign& design, std::sp
 {
     setFont(design.font);
     createWindow(L"COMBOBOX", kComboStyle, 0, design.bounds);
-    SendMessageW(hwnd(), CB_LIMITTEXT, kMaxTextLength, 0);
+    SendMessageW(hwnd(), CB_LIMITTEXT, layout::kComboTextLimit, 0);
     for (const std::string_view item : items)
         SendMessageW(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(platform::toWide(item).c_str()));
     // The designed text is one of the entries: that entry is the selected one, so the
@@ -33,7 +34,7 @@ ComboBox::ComboBox(Control* parent, const design::ControlDesign& design, std::sp
     else
         SetWindowTextW(hwnd(), text.c_str());
     // The box is as high as designed with its designed font: the rest is its frame.
-    m_frameHeight = design.bounds.height - fontCellHeight();
+    m_frameHeight = layout::comboFrameHeight(design.bounds.height, fontCellHeight());
     fontHeightChanged();
     setBounds(design.bounds);
 }
@@ -43,13 +44,6 @@ std::string ComboBox::text() const
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd())) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd(), text.data(), static_cast<int>(text.size()))));
     return platform::fromWide(text);
-}
-
-int ComboBox::heightForFont() const
-{
-    // A cell height asked for is the line height as such; a character height is measured.
-    const int line = fontHeight() > 0 ? fontHeight() : fontCellHeight();
-    return line + m_frameHeight;
 }
 
 int ComboBox::boxHeight() const
@@ -79,7 +73,7 @@ void ComboBox::fontHeightChanged()
     // height plus the designed frame.
     const int field = static_cast<int>(SendMessageW(hwnd(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
     const int border = boxHeight() - field;
-    SendMessageW(hwnd(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), std::max(1, heightForFont() - border));
+    SendMessageW(hwnd(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), std::max(1, layout::comboHeightForFont(fontHeight(), fontCellHeight(), m_frameHeight) - border));
 }
 
 } // namespace quintavo::win32

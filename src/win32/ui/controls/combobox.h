@@ -30,10 +30,7 @@ protected:
     void fontHeightChanged() override;
 
 private:
-    int heightForFont() const;
     int boxHeight() const;
-
-    static constexpr int kMaxTextLength = 255;
 
     int m_frameHeight = 0;
     int m_storedItemHeight = 0;

@@ -2,12 +2,14 @@
 #include "control.h"
 
 #include "errorreport.h"
+#include "errortexts.h"
 #include "fontmodel.h"
 #include "win32/widetext.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,16 +17,6 @@
 namespace quintavo::win32 {
 
 namespace {
-
-void collectTabStops(const Control& parent, std::vector<HWND>& stops)
-{
-    for (const Control* child : parent.children()) {
-        const HWND window = child->hwnd();
-        if ((GetWindowLongW(window, GWL_STYLE) & WS_TABSTOP) && IsWindowVisible(window) && IsWindowEnabled(window))
-            stops.push_back(window);
-        collectTabStops(*child, stops);
-    }
-}
 
 constexpr wchar_t kControlProperty[] = L"Quintavo.Control";
 constexpr wchar_t kOwnClass[] = L"Quintavo.Control";
@@ -73,7 +65,7 @@ void Control::createWindow(const wchar_t* systemClass, DWORD style, DWORD exStyl
     m_hwnd = CreateWindowExW(exStyle, windowClass, L"", style, bounds.left, bounds.top, bounds.width, bounds.height,
                              parentWindow, nullptr, GetModuleHandleW(nullptr), this);
     if (m_hwnd == nullptr)
-        throw std::runtime_error("Error creating window");
+        throw std::runtime_error(std::string(kWindowNotCreated));
     SetPropW(m_hwnd, kControlProperty, this);
     if (m_subclassed)
         SetWindowSubclass(m_hwnd, subclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
@@ -139,9 +131,14 @@ LRESULT Control::handle(UINT message, WPARAM wParam, LPARAM lParam)
     return defaultHandling(message, wParam, lParam);
 }
 
-void Control::setDock(design::Dock dock)
+std::vector<layout::LayoutNode*> Control::childNodes()
 {
-    m_dock = dock;
+    return {m_children.begin(), m_children.end()};
+}
+
+void Control::setAlign(Align align)
+{
+    m_align = align;
     if (m_parent != nullptr)
         m_parent->realign();
 }
@@ -156,10 +153,15 @@ resize::Bounds Control::bounds() const
 
 void Control::setBounds(const resize::Bounds& bounds)
 {
+    place(bounds);
+    if (m_align != Align::None && m_parent != nullptr)
+        m_parent->realign();
+}
+
+void Control::place(const resize::Bounds& bounds)
+{
     SetWindowPos(m_hwnd, nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    if (m_dock != design::Dock::None && m_parent != nullptr)
-        m_parent->realign();
 }
 
 resize::Size Control::clientSize() const
@@ -221,28 +223,38 @@ int Control::pixelsPerInch() const
     return GetDeviceCaps(screen.dc(), LOGPIXELSY);
 }
 
+void Control::beginChange()
+{
+    if (m_change.enter())
+        changeBegun();
+}
+
 void Control::endChange()
 {
-    if (m_changeDepth == 0 || --m_changeDepth > 0)
+    if (!m_change.leave())
         return;
     changeEnded();
 }
 
-HWND nextTabStop(const Control& within, HWND focus, bool backward)
+std::vector<HWND> Control::tabOrder() const
+{
+    return m_parent != nullptr ? m_parent->tabOrder() : std::vector<HWND>{};
+}
+
+HWND nextTabStop(const std::vector<HWND>& order, HWND focus, layout::FocusStep step)
 {
     std::vector<HWND> stops;
-    collectTabStops(within, stops);
-    const std::size_t count = stops.size();
-    if (count == 0)
-        return nullptr;
-    std::size_t here = count;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (stops[i] == focus || IsChild(stops[i], focus))
-            here = i;
+    std::optional<std::size_t> here;
+    for (const HWND window : order) {
+        if (!IsWindowVisible(window) || !IsWindowEnabled(window))
+            continue;
+        // A combo box holds the focus in its edit field.
+        if (window == focus || IsChild(window, focus))
+            here = stops.size();
+        stops.push_back(window);
     }
-    if (here == count)
-        return stops[backward ? count - 1 : 0];
-    return stops[(backward ? here + count - 1 : here + 1) % count];
+    const std::optional<std::size_t> next = layout::nextFocusStop(stops.size(), here, step);
+    return next ? stops[*next] : nullptr;
 }
 
 bool Control::pointerInside(LPARAM lParam) const

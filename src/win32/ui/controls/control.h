@@ -4,7 +4,8 @@
 #include "handles.h"
 
 #include "designedlayout.h"
-#include "rescalestep.h"
+#include "focusorder.h"
+#include "layoutnode.h"
 
 #include <windows.h>
 
@@ -12,11 +13,11 @@
 
 namespace quintavo::win32 {
 
-// What docking and proportional resizing need of each of our controls, on top of the
-// system window it is: bounds in its parent, its own client size, its font kept as the
-// stored signed pixel height, its item height for list kinds, and its cursor. Every
-// message the window gets goes through handle(), inside the error guard.
-class Control : public resize::Rescalable {
+// What the layout rules need of each of our controls, on top of the system window it is:
+// bounds in its parent, its own client size, its font kept as the stored signed pixel
+// height, its item height for list kinds, its docking, and its cursor. Every message the
+// window gets goes through handle(), inside the error guard.
+class Control : public layout::LayoutNode {
 public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -26,9 +27,11 @@ public:
     Control* parent() const { return m_parent; }
     // Our controls inside this one, in creation order.
     const std::vector<Control*>& children() const { return m_children; }
+    std::vector<LayoutNode*> childNodes() override;
 
-    design::Dock dock() const { return m_dock; }
-    void setDock(design::Dock dock);
+    Align align() const override { return m_align; }
+    // Docks it in its parent, which redoes the docking at once.
+    void setAlign(Align align);
 
     resize::Bounds bounds() const override;
     // Sets the bounds; a docked control then has its parent redo the docking at once.
@@ -54,8 +57,10 @@ public:
     // A combo box's height follows its font.
     bool heightFollowsFont() const override { return false; }
 
-    // Docks the children that ask for it; a plain control has none.
-    virtual void realign() {}
+    void place(const resize::Bounds& bounds) override;
+    // A plain control has no children to dock.
+    void realign() override {}
+    bool rescalesOwnContents() const override { return false; }
 
     // Draws an owner-drawn item, passed back by the parent; false when there is none.
     virtual bool drawItem(const DRAWITEMSTRUCT&) { return false; }
@@ -65,10 +70,12 @@ public:
     // The pointer over the client area; none keeps the window class's own.
     void setControlCursor(HCURSOR cursor) { m_cursor = cursor; }
 
-    // Changes between these calls count as one: a list that would re-read its folder for
-    // a new font and again for a new row height reads it once, at the end.
-    void beginChange() { ++m_changeDepth; }
-    void endChange();
+    void beginChange() override;
+    void endChange() override;
+
+    // The window's controls the Tab key moves the focus through, in order, as the
+    // top-level control keeps them.
+    virtual std::vector<HWND> tabOrder() const;
 
     // Our control behind a window, or none.
     static Control* of(HWND window);
@@ -89,9 +96,10 @@ protected:
     bool pointerInside(LPARAM lParam) const;
     // Called after the font height changed.
     virtual void fontHeightChanged() {}
-    // Called when the outermost change has ended.
+    // Called when the outermost change begins, and when it has ended.
+    virtual void changeBegun() {}
     virtual void changeEnded() {}
-    bool isChanging() const { return m_changeDepth > 0; }
+    bool isChanging() const { return m_change.active(); }
 
 private:
     static LRESULT CALLBACK ownWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -104,16 +112,16 @@ private:
     Control* m_parent = nullptr;
     bool m_subclassed = false;
     std::vector<Control*> m_children;
-    design::Dock m_dock = design::Dock::None;
+    Align m_align = Align::None;
     design::Font m_font;
     FontHandle m_fontHandle;
     HCURSOR m_cursor = nullptr;
-    int m_changeDepth = 0;
+    layout::ChangeNesting m_change;
 };
 
-// The control after (or before) the one holding `focus` among the tab stops inside
-// `within`, in creation order, depth first, wrapping around; the first (or last) when
-// none holds it; none when there are no tab stops.
-HWND nextTabStop(const Control& within, HWND focus, bool backward);
+// The control after (or before) the one holding `focus` among those of `order` that are
+// shown and enabled, wrapping around; the first (or last) when none holds it; none when
+// there are none.
+HWND nextTabStop(const std::vector<HWND>& order, HWND focus, layout::FocusStep step);
 
 } // namespace quintavo::win32

@@ -2,20 +2,12 @@
 #include "panel.h"
 
 #include "colour.h"
-#include "docking.h"
+#include "panelarea.h"
 #include "win32/widetext.h"
-
-#include <algorithm>
 
 namespace quintavo::win32 {
 
 namespace {
-
-// One pixel inside each edge for every bevel drawn.
-int bevelInset(design::Bevel outer, design::Bevel inner)
-{
-    return (outer != design::Bevel::None) + (inner != design::Bevel::None);
-}
 
 UINT edgeOf(design::Bevel bevel)
 {
@@ -45,36 +37,9 @@ void Panel::setCaption(std::wstring caption)
     InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
-resize::Bounds Panel::dockingArea() const
-{
-    const resize::Size client = clientSize();
-    const int inset = bevelInset(m_outer, m_inner);
-    return {inset, inset, std::max(0, client.width - 2 * inset), std::max(0, client.height - 2 * inset)};
-}
-
 void Panel::realign()
 {
-    // The stacking order is taken from the tops a control has when it is docked, and
-    // kept: bars that were squeezed to nothing come back in the order they had.
-    std::erase_if(m_dockOrder, [](const Control* child) { return child->dock() == design::Dock::None; });
-    for (Control* child : children()) {
-        if (child->dock() == design::Dock::None
-            || std::find(m_dockOrder.begin(), m_dockOrder.end(), child) != m_dockOrder.end())
-            continue;
-        const int top = child->bounds().top;
-        const auto below = std::find_if(m_dockOrder.begin(), m_dockOrder.end(),
-                                        [top](const Control* docked) { return docked->bounds().top > top; });
-        m_dockOrder.insert(below, child);
-    }
-
-    std::vector<DockItem> items;
-    for (const Control* child : m_dockOrder)
-        items.push_back({child->dock(), child->bounds()});
-    const std::vector<resize::Bounds> placed = quintavo::dock(dockingArea(), items);
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        const resize::Bounds& b = placed[i];
-        SetWindowPos(m_dockOrder[i]->hwnd(), nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    m_docked.realign(layout::insideBevels(clientSize(), m_outer, m_inner), childNodes());
 }
 
 void Panel::paint()

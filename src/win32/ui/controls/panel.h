@@ -2,10 +2,10 @@
 #pragma once
 
 #include "control.h"
+#include "dockstack.h"
 
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace quintavo::win32 {
 
@@ -19,8 +19,6 @@ public:
     void setCaption(std::wstring caption);
     const std::wstring& caption() const { return m_caption; }
 
-    // The client area less 1 pixel on each side for every bevel: where children dock.
-    resize::Bounds dockingArea() const;
     void realign() override;
 
     std::function<void()> onClick;
@@ -37,7 +35,7 @@ private:
     design::Bevel m_inner;
     std::wstring m_caption;
     bool m_pressed = false;
-    std::vector<Control*> m_dockOrder; // docked children in stacking order
+    layout::DockStack m_docked;
 };
 
 } // namespace quintavo::win32

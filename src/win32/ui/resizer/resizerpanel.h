@@ -2,11 +2,13 @@
 #pragma once
 
 #include "controls/panel.h"
-#include "proportionalresizer.h"
+
+#include "rescalepass.h"
 
 namespace quintavo::win32 {
 
-// A panel that keeps its contents in proportion to its own size.
+// A panel that keeps its contents in proportion to its own size. While the pass moves
+// them it draws nothing, and it is drawn once at the end.
 class ResizerPanel : public Panel {
 public:
     ResizerPanel(Control* parent, const design::ControlDesign& design)
@@ -14,7 +16,8 @@ public:
     {
     }
 
-    ProportionalResizer& resizer() { return m_resizer; }
+    layout::RescalePass& resizer() { return m_resizer; }
+    bool rescalesOwnContents() const override { return true; }
 
 protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -26,8 +29,26 @@ protected:
         return Panel::handle(message, wParam, lParam);
     }
 
+    void changeBegun() override
+    {
+        m_paintingHeld = (GetWindowLongW(hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
+        if (m_paintingHeld)
+            SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
+    }
+
+    void changeEnded() override
+    {
+        if (!m_paintingHeld)
+            return;
+        m_paintingHeld = false;
+        SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
+        if (IsWindowVisible(hwnd()))
+            RedrawWindow(hwnd(), nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
+
 private:
-    ProportionalResizer m_resizer{*this};
+    layout::RescalePass m_resizer{*this};
+    bool m_paintingHeld = false;
 };
 
 } // namespace quintavo::win32

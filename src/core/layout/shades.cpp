@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "colour.h"
+#include "shades.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
-namespace quintavo::win32 {
+namespace quintavo::layout {
 
 namespace {
 
@@ -14,11 +15,11 @@ struct Hsv {
     double value = 0;
 };
 
-Hsv toHsv(COLORREF colour)
+Hsv toHsv(design::Colour colour)
 {
-    const double r = GetRValue(colour);
-    const double g = GetGValue(colour);
-    const double b = GetBValue(colour);
+    const double r = colour.red;
+    const double g = colour.green;
+    const double b = colour.blue;
     const double high = std::max({r, g, b});
     const double low = std::min({r, g, b});
     Hsv hsv;
@@ -38,13 +39,16 @@ Hsv toHsv(COLORREF colour)
     return hsv;
 }
 
-COLORREF fromHsv(const Hsv& hsv)
+std::uint8_t channel(double x)
+{
+    return static_cast<std::uint8_t>(std::clamp<long>(std::lround(x), 0, 255));
+}
+
+design::Colour fromHsv(const Hsv& hsv)
 {
     const double v = hsv.value;
-    if (hsv.hue < 0 || hsv.saturation <= 0) {
-        const auto grey = static_cast<BYTE>(std::lround(v));
-        return RGB(grey, grey, grey);
-    }
+    if (hsv.hue < 0 || hsv.saturation <= 0)
+        return {channel(v), channel(v), channel(v)};
     const double s = hsv.saturation / 255;
     const double sector = hsv.hue / 60;
     const int i = static_cast<int>(sector) % 6;
@@ -52,22 +56,19 @@ COLORREF fromHsv(const Hsv& hsv)
     const double p = v * (1 - s);
     const double q = v * (1 - s * f);
     const double t = v * (1 - s * (1 - f));
-    double r = v, g = t, b = p;
     switch (i) {
-    case 1: r = q, g = v, b = p; break;
-    case 2: r = p, g = v, b = t; break;
-    case 3: r = p, g = q, b = v; break;
-    case 4: r = t, g = p, b = v; break;
-    case 5: r = v, g = p, b = q; break;
-    default: break;
+    case 1: return {channel(q), channel(v), channel(p)};
+    case 2: return {channel(p), channel(v), channel(t)};
+    case 3: return {channel(p), channel(q), channel(v)};
+    case 4: return {channel(t), channel(p), channel(v)};
+    case 5: return {channel(v), channel(p), channel(q)};
+    default: return {channel(v), channel(t), channel(p)};
     }
-    const auto byte = [](double x) { return static_cast<BYTE>(std::clamp<long>(std::lround(x), 0, 255)); };
-    return RGB(byte(r), byte(g), byte(b));
 }
 
 } // namespace
 
-COLORREF lighter(COLORREF colour, int factor)
+design::Colour lighter(design::Colour colour, int factor)
 {
     Hsv hsv = toHsv(colour);
     hsv.value = hsv.value * factor / 100;
@@ -78,11 +79,11 @@ COLORREF lighter(COLORREF colour, int factor)
     return fromHsv(hsv);
 }
 
-COLORREF darker(COLORREF colour, int factor)
+design::Colour darker(design::Colour colour, int factor)
 {
     Hsv hsv = toHsv(colour);
     hsv.value = hsv.value * 100 / factor;
     return fromHsv(hsv);
 }
 
-} // namespace quintavo::win32
+} // namespace quintavo::layout

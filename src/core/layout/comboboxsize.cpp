@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "comboboxsize.h"
+
+namespace quintavo::layout {
+
+int comboFrameHeight(int designedHeight, int designedCellHeight)
+{
+    return designedHeight - designedCellHeight;
+}
+
+int comboHeightForFont(int fontHeight, int measuredCellHeight, int frameHeight)
+{
+    const int line = fontHeight > 0 ? fontHeight : measuredCellHeight;
+    return line + frameHeight;
+}
+
+} // namespace quintavo::layout

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "layoutnode.h"
+
+namespace quintavo {
+
+class Control;
+
+// A control as the layout rules see it, its rectangles and sizes as plain ones. Each of
+// our controls holds one.
+class ControlNode final : public layout::LayoutNode {
+public:
+    explicit ControlNode(Control& control)
+        : m_control(control)
+    {
+    }
+
+    resize::Bounds bounds() const override;
+    void setBounds(const resize::Bounds& bounds) override;
+    resize::Size clientSize() const override;
+    int fontHeight() const override;
+    void setFontHeight(int height) override;
+    int fontPoints() const override;
+    void setFontPoints(int points) override;
+    int pixelsPerInch() const override;
+    bool heightFollowsFont() const override;
+    bool hasItemHeight() const override;
+    int itemHeight() const override;
+    void setItemHeight(int height) override;
+
+    std::vector<LayoutNode*> childNodes() override;
+    Align align() const override;
+    void place(const resize::Bounds& bounds) override;
+    void realign() override;
+    bool rescalesOwnContents() const override;
+    void beginChange() override;
+    void endChange() override;
+
+private:
+    Control& m_control;
+};
+
+} // namespace quintavo
