@@ -3,9 +3,11 @@
 
 #include "appresources.h"
 #include "designedlayout.h"
+#include "controls/escapedexception.h"
 #include "errorreport.h"
-#include "win32/widetext.h"
+#include "platform/widetext.h"
 
+#include <exception>
 #include <stdexcept>
 
 namespace quintavo::win32 {
@@ -71,6 +73,13 @@ LRESULT CALLBACK ApplicationWindow::windowProc(HWND window, UINT message, WPARAM
 LRESULT ApplicationWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case kEscapedExceptionMessage:
+        try {
+            std::rethrow_exception(*reinterpret_cast<const std::exception_ptr*>(lParam));
+        } catch (...) {
+            reportEscapedException(reinterpret_cast<HWND>(wParam));
+        }
+        return 0;
     case WM_SYSCOMMAND:
         // The task-bar button's Close closes the main window, as its own close button does.
         if ((wParam & 0xFFF0) == SC_CLOSE && m_mainWindow != nullptr) {

@@ -3,7 +3,7 @@
 
 #include "designedlayout.h"
 #include "fullstop.h"
-#include "win32/widetext.h"
+#include "platform/widetext.h"
 
 #include <exception>
 #include <string>

@@ -17,7 +17,7 @@
 #include "platform/programstart.h"
 #include "projectcommand.h"
 #include "projectcount.h"
-#include "win32/widetext.h"
+#include "platform/widetext.h"
 
 #include <array>
 #include <vector>

@@ -2,7 +2,7 @@
 #include "button.h"
 
 #include "colour.h"
-#include "win32/widetext.h"
+#include "platform/widetext.h"
 
 namespace quintavo::win32 {
 

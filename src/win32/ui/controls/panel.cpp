@@ -3,7 +3,7 @@
 
 #include "colour.h"
 #include "docking.h"
-#include "win32/widetext.h"
+#include "platform/widetext.h"
 
 #include <algorithm>
 

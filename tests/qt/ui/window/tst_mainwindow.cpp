@@ -37,9 +37,10 @@ public:
     Starts starts;
 };
 
+// JClic's start for `project`, the archive's path written out from the install folder.
 std::vector<std::string> javaStart(const std::string& project)
 {
-    return {"java", "-jar", installPath(BaseFolder, kJClicArchive), project};
+    return {"java", "-jar", BaseFolder + "jar/jclic.jar", project};
 }
 
 QStringList rowNames(const FileListBox& list)
