@@ -61,8 +61,7 @@ start_long_child() {
 # manager the window keeps its designed size.
 start_launcher "$install"
 window=$(main_window) || fail "no window"
-ROW_X=100
-ROW_Y=76
+read -r ROW_X ROW_Y < <(row_point 1)
 start_long_child
 first=$CHILD
 held=$(descriptor_count "$LAUNCHER_PID")
@@ -80,7 +79,7 @@ wait_until 10 only_child "$first" || fail "ended programs were not collected: $(
 [ "$(descriptor_count "$LAUNCHER_PID")" = "$held" ] ||
     fail "the launcher held $held descriptors, and $(descriptor_count "$LAUNCHER_PID") after 20 programs ended"
 
-click_at "$window" 100 16
+click_at "$window" $(control_point Esci)
 wait_exit "$LAUNCHER_PID" 10 || fail "the exit panel did not end the launcher"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after the exit panel"
 kill -0 "$first" 2>/dev/null || fail "java ended with the launcher"
