@@ -6,16 +6,6 @@
 # that ends, leaving no zombie, and keeps no descriptor for it.
 source "$(dirname "$0")/lib.sh"
 
-groups=()
-end_groups() {
-    local group
-    # Only groups still led by a stand-in of this test: a number may have been reused.
-    for group in "${groups[@]}"; do
-        if grep -qF "$E2E_TMP/" "/proc/$group/cmdline" 2>/dev/null; then kill -- "-$group" 2>/dev/null || true; fi
-    done
-}
-trap 'end_groups; e2e_cleanup' EXIT
-
 require_command openbox openbox
 require_command wmctrl wmctrl
 
@@ -26,6 +16,7 @@ make_install_folder "$install"
 : >"$install/jclic/p.zip"
 : >"$install/jclic/q.zip"
 use_stand_in_java
+# The stand-ins outlive the launcher; the clean-up ends each by its process group.
 export E2E_CHILD_SECONDS=30
 
 # children: the launcher's child processes, ended ones included.
@@ -47,7 +38,6 @@ start_long_child() {
     wait_starts $((before + 1)) || fail "java did not start"
     CHILD=$(children)
     [ "$(wc -w <<<"$CHILD")" = 1 ] || fail "expected one child, found: $CHILD"
-    groups+=("$CHILD")
     [ "$(ps -o sid= -p "$CHILD" | tr -d ' ')" = "$CHILD" ] || fail "java runs in the launcher's session"
     # The stand-in's sleep got its descriptors from the launcher through java.
     local sleeper
@@ -72,7 +62,6 @@ wait_starts 21 || fail "not every click started java"
 [ "$(children | wc -l)" = 21 ] || fail "java did not start 20 times: $(children | wc -l) children"
 for child in $(children); do
     [ "$child" = "$first" ] && continue
-    groups+=("$child")
     kill -- "-$child"
 done
 wait_until 10 only_child "$first" || fail "ended programs were not collected: $(ps --ppid "$LAUNCHER_PID" -o pid=,stat=)"

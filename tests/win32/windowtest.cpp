@@ -5,6 +5,7 @@
 #include "MainUnit.h"
 #include "controls/button.h"
 #include "controls/combobox.h"
+#include "controls/escapedexception.h"
 #include "controls/filelistbox.h"
 #include "controls/panel.h"
 #include "resizer/resizerpanel.h"
@@ -18,8 +19,10 @@
 
 #include <windows.h>
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -208,6 +211,78 @@ TEST_F(WindowTest, ARealChangeOfFontRereadsTheFolderAndDropsTheSelection)
     resizeContent(1158, 908);
     EXPECT_EQ(list.rowTotal(), 3);
     EXPECT_EQ(list.selectedRow(), -1);
+}
+
+// A control, a top-level window of its own, whose handler throws on one message.
+class ThrowingControl : public Control {
+public:
+    static constexpr UINT kThrow = WM_APP + 20;
+
+    explicit ThrowingControl(HWND owner)
+        : Control(nullptr)
+    {
+        createWindow(nullptr, WS_POPUP, 0, {0, 0, 10, 10}, owner);
+    }
+
+protected:
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == kThrow)
+            throw std::runtime_error("Ruptura");
+        return Control::handle(message, wParam, lParam);
+    }
+};
+
+// What the owner window was handed.
+struct HandedOver {
+    int count = 0;
+    HWND from = nullptr;
+    std::string message;
+};
+
+LRESULT CALLBACK recordingOwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* handed = reinterpret_cast<HandedOver*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message != kEscapedExceptionMessage || handed == nullptr)
+        return DefWindowProcW(window, message, wParam, lParam);
+    ++handed->count;
+    handed->from = reinterpret_cast<HWND>(wParam);
+    try {
+        std::rethrow_exception(*reinterpret_cast<const std::exception_ptr*>(lParam));
+    } catch (const std::exception& escaped) {
+        handed->message = escaped.what();
+    }
+    return 0;
+}
+
+TEST_F(WindowTest, AnExceptionFromAHandlerGoesToTheOwnerOfItsWindow)
+{
+    WNDCLASSEXW ownerClass{};
+    ownerClass.cbSize = sizeof ownerClass;
+    ownerClass.lpfnWndProc = recordingOwnerProc;
+    ownerClass.hInstance = GetModuleHandleW(nullptr);
+    ownerClass.lpszClassName = L"Quintavo.Test.Owner";
+    RegisterClassExW(&ownerClass);
+    const HWND owner = CreateWindowExW(0, ownerClass.lpszClassName, L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                       ownerClass.hInstance, nullptr);
+    ASSERT_NE(owner, nullptr);
+    HandedOver handed;
+    SetWindowLongPtrW(owner, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&handed));
+
+    {
+        ThrowingControl control(owner);
+        EXPECT_EQ(SendMessageW(control.hwnd(), ThrowingControl::kThrow, 0, 0), 0);
+        EXPECT_EQ(handed.count, 1);
+        EXPECT_EQ(handed.from, control.hwnd());
+        EXPECT_EQ(handed.message, "Ruptura");
+    }
+    // With no owner the exception still ends its handler, and nothing else happens.
+    {
+        ThrowingControl orphan(nullptr);
+        EXPECT_EQ(SendMessageW(orphan.hwnd(), ThrowingControl::kThrow, 0, 0), 0);
+        EXPECT_EQ(handed.count, 1);
+    }
+    DestroyWindow(owner);
 }
 
 } // namespace

@@ -11,7 +11,6 @@
 #include "programstarter.h"
 #include "resizer/resizerpanel.h"
 
-#include "installlayout.h"
 #include "projectfolder.h"
 
 #include <QLineEdit>
