@@ -4,6 +4,7 @@
 #include "resizemath.h"
 
 #include <array>
+#include <ostream>
 #include <string_view>
 
 namespace quintavo::test {
@@ -23,6 +24,12 @@ struct KnownSize {
     resize::Size content;
     std::array<KnownControl, 7> controls;
 };
+
+// A size as the tests name it: its tag.
+inline void PrintTo(const KnownSize& known, std::ostream* out)
+{
+    *out << known.tag;
+}
 
 // The layout at the sizes it is known at, worked out by hand from the designed table once
 // and written out here only: the arithmetic's tests, both front ends' tests and, printed
