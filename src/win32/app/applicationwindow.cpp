@@ -2,8 +2,8 @@
 #include "applicationwindow.h"
 
 #include "appresources.h"
-#include "designedlayout.h"
 #include "controls/escapedexception.h"
+#include "designedlayout.h"
 #include "errorreport.h"
 #include "platform/widetext.h"
 
@@ -74,6 +74,7 @@ LRESULT ApplicationWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case kEscapedExceptionMessage:
+        // An exception one of the main window's controls caught in its handler.
         try {
             std::rethrow_exception(*reinterpret_cast<const std::exception_ptr*>(lParam));
         } catch (...) {
