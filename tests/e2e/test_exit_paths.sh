@@ -16,8 +16,9 @@ make_install_folder "$install"
 : >"$install/jclic/p.zip"
 : >"$install/jclic/q.zip"
 use_stand_in_java
-# The stand-ins outlive the launcher; the clean-up ends each by its process group.
-export E2E_CHILD_SECONDS=30
+# The stand-ins outlive the launcher, however slow the machine, until the clean-up ends
+# each by its process group.
+export E2E_CHILD_SECONDS=600
 
 # children: the launcher's child processes, ended ones included.
 children() {
