@@ -12,7 +12,7 @@ QUINTAVO_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick procps openbox wmctrl
-    fonts-liberation2 jclic zip
+    fonts-liberation2 jclic zip iproute2
     debhelper dpkg-dev lintian desktop-file-utils appstream man-db adduser
     g++-mingw-w64-x86-64-posix wine wine64 googletest nsis python3 unzip
 )

@@ -19,6 +19,10 @@ for tool in wine wineboot wineserver; do
 done
 
 source "$QUINTAVO_SOURCE/tests/e2e/lib.sh"
+# The launcher and the layout printer are Windows programs; the rest of the Linux tests'
+# helpers serve as they are. Those that work otherwise here are named for what they do.
+E2E_RUNNER=(wine)
+E2E_LAUNCHER_FILE=quintavo.exe
 
 E2E_INSTALL="$E2E_TMP/Aula de música"
 
@@ -80,12 +84,6 @@ hide() {
     wine attrib +h "$(win_path "$1")" >/dev/null
 }
 
-make_install_folder() {
-    mkdir -p "$1/jclic"
-    cp "$QUINTAVO_EXE" "$1/quintavo.exe"
-    cp "$QUINTAVO_SOURCE/packaging/Hwarrow.cur" "$1/Hwarrow.cur"
-}
-
 # record_starts: stand-ins append their records to $E2E_STARTS.
 record_starts() {
     export E2E_STARTS="$E2E_TMP/starts"
@@ -94,8 +92,8 @@ record_starts() {
     E2E_STARTS_FILE=$(win_path "$E2E_STARTS")
 }
 
-# use_stand_in_java: a recording java.exe, found through Wine's search path.
-use_stand_in_java() {
+# use_stand_in_java_exe: a recording java.exe, found through Wine's search path.
+use_stand_in_java_exe() {
     record_starts
     mkdir -p "$E2E_TMP/bin"
     cp "$E2E_STANDIN" "$E2E_TMP/bin/java.exe"
@@ -103,7 +101,8 @@ use_stand_in_java() {
     WINEPATH=$(win_path "$E2E_TMP/bin")
 }
 
-stand_in_installers() {
+# stand_in_installer_exes DIR: recording stand-ins for the three installers in DIR/install.
+stand_in_installer_exes() {
     record_starts
     mkdir -p "$1/install"
     local program
@@ -112,44 +111,36 @@ stand_in_installers() {
     done
 }
 
-# start_launcher DIR [WORKDIR]: runs DIR/quintavo.exe under Wine from WORKDIR (default:
-# the temp folder); sets LAUNCHER_PID, which is the Windows process itself.
-start_launcher() {
-    launch_in "${2:-$E2E_TMP}" wine "$1/quintavo.exe"
-}
-
-# Wine maps the launcher's windows to X windows: a close request goes through openbox.
-close_window() {
+# close_through_window_manager WINDOW: asks the window to close through openbox, as Wine
+# maps the launcher's windows to X windows of its own.
+close_through_window_manager() {
     wmctrl -i -c "$1"
 }
 
-# expect_start N PROGRAM COMMAND_LINE CWD: the Nth start ran PROGRAM (Windows path) with
-# exactly COMMAND_LINE, in CWD (Windows path), shown normally.
-expect_start() {
-    local want got
-    want=$(printf 'program %s\ncmdline %s\ncwd %s\nshow 1' "$2" "$3" "$4")
-    got=$(start_record "$1")
-    [ "$got" = "$want" ] || fail "start $1: expected
-$want
-but got
-$got"
+# windows_start_text PROGRAM COMMAND_LINE CWD: the record of a start of PROGRAM (Windows
+# path) with exactly COMMAND_LINE, in CWD (Windows path), shown normally.
+windows_start_text() {
+    printf 'program %s\ncmdline %s\ncwd %s\nshow 1' "$1" "$2" "$3"
 }
 
-# expect_java_start INSTALL NAME: the next start is the stand-in java opening project NAME
-# of the install folder INSTALL, with the five-piece command line, in the project folder.
-expect_java_start() {
-    local base
+# expect_java_exe_start INSTALL NAME: the next start is the stand-in java opening project
+# NAME of the install folder INSTALL, with the five-piece command line, in the project
+# folder.
+expect_java_exe_start() {
+    local base java
     base="$(win_path "$1")\\"
-    expect_next_start "$(win_path "$E2E_TMP/bin/java.exe")" \
-        "java -jar \"${base}jar\\jclic.jar\" \"${base}jclic\\$2\"" "${base}jclic"
+    java=$(win_path "$E2E_TMP/bin/java.exe")
+    expect_next_record "$(windows_start_text "$java" "java -jar \"${base}jar\\jclic.jar\" \"${base}jclic\\$2\"" \
+        "${base}jclic")" "$java"
 }
 
-# expect_installer_start INSTALL PROGRAM: the next start is the installer PROGRAM of the
-# install folder INSTALL, its quoted full path alone, in the project folder.
-expect_installer_start() {
+# expect_installer_exe_start INSTALL PROGRAM: the next start is the installer PROGRAM of
+# the install folder INSTALL, its quoted full path alone, in the project folder.
+expect_installer_exe_start() {
     local base
     base="$(win_path "$1")\\"
-    expect_next_start "${base}install\\$2" "\"${base}install\\$2\"" "${base}jclic"
+    expect_next_record "$(windows_start_text "${base}install\\$2" "\"${base}install\\$2\"" "${base}jclic")" \
+        "${base}install\\$2"
 }
 
 # stand_ins_gone: no stand-in of this test's prefix is running (Wine shows a Windows
@@ -163,14 +154,8 @@ stand_ins_gone() {
     return 0
 }
 
-# wait_settled [SECONDS]: every program the launcher started has ended, so that every
-# record of a start made so far is complete.
-wait_settled() {
+# wait_stand_ins_ended [SECONDS]: every stand-in the launcher started has ended, so that
+# every record of a start made so far is complete.
+wait_stand_ins_ended() {
     wait_until "${1:-20}" stand_ins_gone
-}
-
-# design_table: as on Linux, from the printer run under Wine.
-design_table() {
-    [ -s "$E2E_TMP/design" ] || wine "$E2E_DESIGN" | tr -d '\r' >"$E2E_TMP/design"
-    cat "$E2E_TMP/design"
 }

@@ -8,7 +8,7 @@
 //   e2e_screenreader
 #include "accessiblequery.h"
 #include "designedlayout.h"
-#include "win32/widetext.h"
+#include "platform/widetext.h"
 
 #include <oleacc.h>
 #include <windows.h>

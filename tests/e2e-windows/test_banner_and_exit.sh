@@ -42,7 +42,7 @@ click_exit_panel() {
 }
 
 request_close() {
-    close_window "$window"
+    close_through_window_manager "$window"
 }
 
 press_close_key() {

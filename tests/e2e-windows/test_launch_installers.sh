@@ -9,7 +9,7 @@ source "$(dirname "$0")/lib.sh"
 start_windows_desktop
 install=$E2E_INSTALL
 make_install_folder "$install"
-stand_in_installers "$install"
+stand_in_installer_exes "$install"
 start_launcher "$install"
 window=$(main_window) || fail "no window"
 focus_window "$window"
@@ -26,17 +26,17 @@ popup_open() {
 
 # Pressing the button with the mouse gives it the focus; Tab goes on to the choice.
 click_at "$window" "$button_x" "$button_y"
-expect_installer_start "$install" java_xp.exe
+expect_installer_exe_start "$install" java_xp.exe
 press Tab Down shift+Tab Return
-expect_installer_start "$install" jre-1_5_0_20-windows-i586-p-s.exe
+expect_installer_exe_start "$install" jre-1_5_0_20-windows-i586-p-s.exe
 press Tab Down shift+Tab space
-expect_installer_start "$install" jclicauthor.exe
+expect_installer_exe_start "$install" jclicauthor.exe
 
 # From the drop-down list: opened, moved up two entries and taken.
 press Tab alt+Down
 wait_until 10 popup_open || fail "the drop-down list did not open"
 press Up Up Return shift+Tab Return
-expect_installer_start "$install" java_xp.exe
+expect_installer_exe_start "$install" java_xp.exe
 
 # type_choice TEXT: replaces the choice's text by TEXT typed key by key, then goes back to
 # the install button.
@@ -55,8 +55,8 @@ for text in "jclic author" "JClic Author " "JCLIC AUTHOR" ""; do
 done
 type_choice "JClic Author"
 press Return
-expect_installer_start "$install" jclicauthor.exe
+expect_installer_exe_start "$install" jclicauthor.exe
 
-wait_settled || fail "a started program did not end"
+wait_stand_ins_ended || fail "a started program did not end"
 expect_start_count "$E2E_EXPECTED_STARTS"
 echo "ok"

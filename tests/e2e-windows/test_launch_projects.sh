@@ -15,7 +15,7 @@ rows=("Árbol.jclic.zip" "barco.ZIP" "Canción de cuna.zip" "Números.zip" "Ωμ
 for name in "${rows[@]}" oculto.zip notas.zipx; do : >"$install/jclic/$name"; done
 hide "$install/jclic/oculto.zip"
 mkdir "$install/jclic/carpeta.zip"
-use_stand_in_java
+use_stand_in_java_exe
 cp "$E2E_STANDIN" "$install/jclic/java.exe"
 start_launcher "$install"
 window=$(main_window) || fail "no window"
@@ -24,11 +24,11 @@ focus_window "$window"
 last=$((${#rows[@]} - 1))
 # The first key reaches the list: it has the focus from the start.
 for name in "${rows[@]}"; do
-    press Down && expect_java_start "$install" "$name"
+    press Down && expect_java_exe_start "$install" "$name"
 done
-press Down Up && expect_java_start "$install" "${rows[last - 1]}"
-press Home && expect_java_start "$install" "${rows[0]}"
-press End && expect_java_start "$install" "${rows[last]}"
+press Down Up && expect_java_exe_start "$install" "${rows[last - 1]}"
+press Home && expect_java_exe_start "$install" "${rows[0]}"
+press End && expect_java_exe_start "$install" "${rows[last]}"
 
 # Clicks on rows, the selected one included. The window opened maximised: its first
 # rescale took the list's row height from the list's height beside the designed bars.
@@ -38,9 +38,9 @@ designed_bars=$(design_table | awk '$1 == "Esci" || $1 == "VaiIndietro" || $1 ==
 pitch=$(item_height $((height - 2 - designed_bars)))
 for row in 2 2 0; do
     click_at "$window" 100 $((list_top + 2 + row * pitch + pitch / 2))
-    expect_java_start "$install" "${rows[row]}"
+    expect_java_exe_start "$install" "${rows[row]}"
 done
 
-wait_settled || fail "a started program did not end"
+wait_stand_ins_ended || fail "a started program did not end"
 expect_start_count "$E2E_EXPECTED_STARTS"
 echo "ok"

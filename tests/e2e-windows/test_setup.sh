@@ -14,7 +14,7 @@ for made in "$QUINTAVO_SETUP" "$QUINTAVO_PORTABLE_ZIP"; do
 done
 
 start_windows_desktop
-use_stand_in_java
+use_stand_in_java_exe
 
 # The files the installer should put in place: the portable folder's.
 unzip -q "$QUINTAVO_PORTABLE_ZIP" -d "$E2E_TMP/zip"
@@ -64,7 +64,7 @@ install_and_remove() {
     project=${project%\"}
     [ -f "$portable/jclic/$project" ] || fail "$mode: java was not started on a demo project: $started"
     grep -qxF "cwd ${base}jclic" "$E2E_STARTS" || fail "$mode: java did not start in the project folder: $(cat "$E2E_STARTS")"
-    close_window "$window"
+    close_through_window_manager "$window"
     wait_exit "$LAUNCHER_PID" 20 || fail "$mode: the launcher did not end"
     [ "$EXIT_CODE" = 0 ] || fail "$mode: exit code $EXIT_CODE"
 

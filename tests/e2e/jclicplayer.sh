@@ -1,9 +1,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the tests that start the real JClic player, after lib.sh: they skip where
-# java or JClic is missing, and run only while no other player holds its port.
+# java or JClic is missing, and run in a network of their own where the machine allows
+# one, else only while no other player holds its port.
 jclic_jar=/usr/share/java/jclic.jar
 require_command java default-jre
 [ -e "$jclic_jar" ] || skip "$jclic_jar is missing (package jclic)"
+
+# A player anywhere on the machine holds port 5872, and a second one hands its project
+# over to it and ends. The test therefore starts again, before it has started anything,
+# in a network namespace of its own with only its loopback up: as root, or in a user
+# namespace of its own where the system lets users make one.
+if [ -z "${E2E_OWN_NETWORK:-}" ] && command -v unshare >/dev/null && command -v ip >/dev/null; then
+    for e2e_unshare in "unshare --net" "unshare --map-root-user --net"; do
+        $e2e_unshare ip link set lo up 2>/dev/null || continue
+        rm -rf "$E2E_TMP"
+        trap - EXIT
+        E2E_OWN_NETWORK=1 exec $e2e_unshare sh -c 'ip link set lo up && exec bash "$0"' "$0"
+    done
+fi
 # Only one player may run on a machine: a second one hands its project over and ends. A
 # player another test run started on this machine ends within seconds.
 player_port_free() {

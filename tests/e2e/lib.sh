@@ -12,9 +12,20 @@ set -euo pipefail
 : "${QUINTAVO_SOURCE:?the repository}"
 source "$QUINTAVO_SOURCE/scripts/common.sh"
 
+# E2E_TMP is exported so that the test's stand-ins, started by the launcher, are known
+# as this test's by their environment.
 E2E_TMP=$(mktemp -d /tmp/quintavo-e2e.XXXXXX)
+export E2E_TMP
 export_no_session_bus
 E2E_PIDS=()
+# What the launcher and the layout printer are run with (nothing here; Wine for Windows),
+# and the launcher's file name in an install folder.
+E2E_RUNNER=()
+E2E_LAUNCHER_FILE=quintavo
+# The process groups of the programs the launcher started: each leads a session of its
+# own, and its stand-in notes its group here, so that clean-up ends it with all it started.
+E2E_GROUPS="$E2E_TMP/groups"
+export E2E_GROUPS
 
 # is_our_child PID: PID is still a process this shell started. Process numbers are
 # reused, so an ended one may by now belong to another test running beside this one.
@@ -25,12 +36,26 @@ is_our_child() {
     [ "$2" = "$$" ]
 }
 
+# end_our_group PGID: ends process group PGID when a process in it still belongs to this
+# test (its environment names this test's temp folder): group numbers are reused too.
+end_our_group() {
+    local member
+    for member in $(pgrep -g "$1" 2>/dev/null); do
+        if grep -qzx "E2E_TMP=$E2E_TMP" "/proc/$member/environ" 2>/dev/null; then
+            kill -- "-$1" 2>/dev/null || true
+            return 0
+        fi
+    done
+}
+
 e2e_cleanup() {
-    local pid
+    local pid group
     for pid in "${E2E_PIDS[@]}"; do
         if is_our_child "$pid"; then kill "$pid" 2>/dev/null || true; fi
     done
-    [ -n "${E2E_RECORD:-}" ] && pkill -f "$E2E_TMP/" 2>/dev/null || true
+    if [ -s "$E2E_GROUPS" ]; then
+        while read -r group; do end_our_group "$group"; done <"$E2E_GROUPS"
+    fi
     rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
@@ -62,17 +87,20 @@ run_window_manager() {
 # make_install_folder DIR: the executable and the cursor file in DIR, an empty DIR/jclic.
 make_install_folder() {
     mkdir -p "$1/jclic"
-    cp "$QUINTAVO_EXE" "$1/quintavo"
+    cp "$QUINTAVO_EXE" "$1/$E2E_LAUNCHER_FILE"
     cp "$QUINTAVO_SOURCE/packaging/Hwarrow.cur" "$1/Hwarrow.cur"
 }
 
-# write_recorder PATH: a stand-in program that appends one record per start to
-# $E2E_TMP/starts: its own path, its working folder, then each argument on a line of its
-# own between "<" and ">", then "--". It then sleeps for E2E_CHILD_SECONDS (default 0).
+# write_recorder PATH: a stand-in program that notes its process group, which it leads, in
+# $E2E_GROUPS, and
+# appends one record per start to $E2E_TMP/starts: its own path, its working folder, then
+# each argument on a line of its own between "<" and ">", then "--". It then sleeps for
+# E2E_CHILD_SECONDS (default 0).
 write_recorder() {
     mkdir -p "$(dirname "$1")"
     cat >"$1" <<'SH'
 #!/bin/sh
+echo $$ >>"$E2E_GROUPS"
 {
     printf 'program %s\n' "$0"
     printf 'cwd %s\n' "$(pwd)"
@@ -90,7 +118,6 @@ use_stand_in_java() {
     : >"$E2E_STARTS"
     write_recorder "$E2E_TMP/bin/java"
     export PATH="$E2E_TMP/bin:$PATH"
-    E2E_RECORD=1
 }
 
 # start_count: how many starts have been recorded.
@@ -106,10 +133,10 @@ launch_in() {
     E2E_PIDS+=("$LAUNCHER_PID")
 }
 
-# start_launcher DIR [WORKDIR]: runs DIR/quintavo from WORKDIR (default: the temp folder);
-# sets LAUNCHER_PID.
+# start_launcher DIR [WORKDIR]: runs the launcher of install folder DIR from WORKDIR
+# (default: the temp folder); sets LAUNCHER_PID.
 start_launcher() {
-    launch_in "${2:-$E2E_TMP}" "$1/quintavo"
+    launch_in "${2:-$E2E_TMP}" "${E2E_RUNNER[@]}" "$1/$E2E_LAUNCHER_FILE"
 }
 
 # find_window TITLE_REGEX [SECONDS]: prints the id of the first visible window whose title
@@ -184,21 +211,30 @@ start_record() {
     awk -v n="$1" '/^--$/ { k++; next } k == n - 1' "$E2E_STARTS"
 }
 
+# expect_record N WANT: the Nth recorded start is exactly WANT.
+expect_record() {
+    local got
+    got=$(start_record "$1")
+    [ "$got" = "$2" ] || fail "start $1: expected
+$2
+but got
+$got"
+}
+
+# start_text PROGRAM CWD [ARG...]: the record of a start of PROGRAM in CWD with exactly
+# these arguments.
+start_text() {
+    printf 'program %s\ncwd %s\n' "$1" "$2"
+    shift 2
+    for arg in "$@"; do printf '<%s>\n' "$arg"; done
+}
+
 # expect_start N PROGRAM CWD [ARG...]: the Nth start ran PROGRAM in CWD with exactly these
 # arguments.
 expect_start() {
-    local n=$1 want got
+    local n=$1
     shift
-    want=$(
-        printf 'program %s\ncwd %s\n' "$1" "$2"
-        shift 2
-        for arg in "$@"; do printf '<%s>\n' "$arg"; done
-    )
-    got=$(start_record "$n")
-    [ "$got" = "$want" ] || fail "start $n: expected
-$want
-but got
-$got"
+    expect_record "$n" "$(start_text "$@")"
 }
 
 # expect_start_count N: exactly N starts have been recorded.
@@ -288,55 +324,50 @@ bevel_checks() {
     fi
 }
 
-# Awk functions for the rescaling arithmetic: roundEven rounds to the nearest integer,
-# halves to even; f32 rounds a positive number to the nearest 32-bit float.
-E2E_AWK_FLOAT='
-    function roundEven(x,    f) {
-        f = int(x)
-        if (x - f > 0.5 || (x - f == 0.5 && f % 2 == 1)) f++
-        return f
-    }
-    function f32(x,    s) {
-        s = 1
-        while (x * s >= 16777216) s /= 2
-        while (x * s < 8388608) s *= 2
-        return roundEven(x * s) / s
-    }
-'
-
 # design_table: the designed window, as the table the front ends build it from gives it:
 # NAME LEFT TOP WIDTH HEIGHT COLOUR, one control a line, then "ItemHeight N".
 design_table() {
-    [ -s "$E2E_TMP/design" ] || "$E2E_DESIGN" >"$E2E_TMP/design"
+    [ -s "$E2E_TMP/design" ] || "${E2E_RUNNER[@]}" "$E2E_DESIGN" | tr -d '\r' >"$E2E_TMP/design"
     cat "$E2E_TMP/design"
 }
 
 # layout WIDTH HEIGHT: where the window's controls lie when its content is WIDTH x HEIGHT,
-# one line a control: NAME LEFT TOP WIDTH HEIGHT, in window coordinates. Each designed
-# bound is kept as its 32-bit float share of the container, the scaled values round to the
-# nearest integer (halves to even), and the three bars are docked: the two top ones stack
-# from the top, the bottom one takes the bottom edge, the list the rest. The install
-# choice's height is its target; the box itself takes the height its font gives it.
+# one line a control: NAME LEFT TOP WIDTH HEIGHT, in window coordinates, as the core's
+# arithmetic puts them (E2E_DESIGN prints it). The install choice's height is its target;
+# the box itself takes the height its font gives it.
 layout() {
-    design_table | awk -v W="$1" -v H="$2" "$E2E_AWK_FLOAT"'
-        function scale(size, part, whole) { return roundEven(size * f32(part / whole)) }
-        { x[$1] = $2; y[$1] = $3; w[$1] = $4; h[$1] = $5 }
-        END {
-            edge = x["Esci"]; inner = W - 2 * edge
-            top1 = scale(H, h["Esci"], h["Files"]); top2 = scale(H, h["VaiIndietro"], h["Files"])
-            bottom = scale(H, h["Panel1"], h["Files"])
-            barTop = H - edge - bottom
-            print "Esci", edge, edge, inner, top1
-            print "VaiIndietro", edge, edge + top1, inner, top2
-            print "CaricaSwf", edge, edge + top1 + top2, inner, barTop - edge - top1 - top2
-            print "Panel1", edge, barTop, inner, bottom
-            split("RzButton1 RzButton2 Installa", inBar, " ")
-            for (i = 1; i <= 3; i++) {
-                c = inBar[i]
-                print c, edge + scale(inner, x[c], w["Panel1"]), barTop + scale(bottom, y[c], h["Panel1"]),
-                    scale(inner, w[c], w["Panel1"]), scale(bottom, h[c], h["Panel1"])
-            }
-        }'
+    local kept="$E2E_TMP/layout-$1x$2"
+    [ -s "$kept" ] || "${E2E_RUNNER[@]}" "$E2E_DESIGN" layout "$1" "$2" | tr -d '\r' >"$kept"
+    cat "$kept"
+}
+
+# known_layouts: the layout at the sizes the unit tests know it at, from their one table:
+# WIDTH HEIGHT NAME LEFT TOP WIDTH HEIGHT, in window coordinates.
+known_layouts() {
+    "${E2E_RUNNER[@]}" "$E2E_DESIGN" known | tr -d '\r'
+}
+
+# designed_size: "WIDTH HEIGHT", the window's content as designed.
+designed_size() {
+    design_table | awk '$1 == "Files" { print $4, $5 }'
+}
+
+# control_point NAME [WIDTH HEIGHT]: "X Y", the middle of control NAME in window
+# coordinates when the content is WIDTH x HEIGHT (by default as designed).
+control_point() {
+    local size
+    size=${2:+$2 $3}
+    [ -n "$size" ] || size=$(designed_size)
+    layout $size | awk -v c="$1" '$1 == c { print $2 + int($4 / 2), $3 + int($5 / 2) }'
+}
+
+# row_point ROW: "X Y", the middle of row ROW (from 1) of the list in the window at its
+# designed size, rows their designed height, inside the list's 2-pixel frame.
+row_point() {
+    local row_height
+    row_height=$(design_table | awk '$1 == "ItemHeight" { print $2 }')
+    layout $(designed_size) | awk -v row="$1" -v h="$row_height" \
+        '$1 == "CaricaSwf" { print $2 + int($4 / 2), $3 + 2 + (row - 1) * h + int(h / 2) }'
 }
 
 # colour_of CONTROL: the control's designed colour, R,G,B.
@@ -345,15 +376,9 @@ colour_of() {
 }
 
 # item_height LIST_HEIGHT: the list's row height after a rescale during which the list was
-# LIST_HEIGHT pixels high: its client height (the 2-pixel frame left out) times the designed
-# row height over the designed client height, truncated. A product of 0 is not applied; the
-# row then keeps the height its shrunken font gives it, the least row height, the designed
-# one.
+# LIST_HEIGHT pixels high (E2E_DESIGN works it out as the list does).
 item_height() {
-    design_table | awk -v L="$1" "$E2E_AWK_FLOAT"'
-        $1 == "CaricaSwf" { client = $5 - 4 }
-        $1 == "ItemHeight" { row = $2 }
-        END { h = int((L - 4) * f32(row / client)); print (h > 0 ? h : row) }'
+    "${E2E_RUNNER[@]}" "$E2E_DESIGN" rowheight "$1" | tr -d '\r'
 }
 
 # expect_layout NAME WIDTH HEIGHT: snapshot NAME shows the window's controls where `layout`
@@ -418,7 +443,6 @@ mv "$record" "$E2E_NUL_STARTS/start.${record##*.}"
 SH
     chmod +x "$E2E_TMP/bin/java"
     export PATH="$E2E_TMP/bin:$PATH"
-    E2E_RECORD=1
 }
 
 # nul_start_count: how many starts use_nul_recording_java has recorded.
@@ -483,13 +507,19 @@ stand_in_installers() {
     done
 }
 
-# expect_next_start PROGRAM CWD [ARG...]: the next start, counted from the first one this
-# test expected, is PROGRAM in CWD with these arguments.
+# expect_next_record WANT WHAT: the next start, counted from the first one this test
+# expected, is recorded exactly as WANT; WHAT names it when it does not come.
 E2E_EXPECTED_STARTS=0
-expect_next_start() {
+expect_next_record() {
     E2E_EXPECTED_STARTS=$((E2E_EXPECTED_STARTS + 1))
-    wait_starts "$E2E_EXPECTED_STARTS" || fail "start $E2E_EXPECTED_STARTS ($1) did not come"
-    expect_start "$E2E_EXPECTED_STARTS" "$@"
+    wait_starts "$E2E_EXPECTED_STARTS" || fail "start $E2E_EXPECTED_STARTS ($2) did not come"
+    expect_record "$E2E_EXPECTED_STARTS" "$1"
+}
+
+# expect_next_start PROGRAM CWD [ARG...]: the next start is PROGRAM in CWD with these
+# arguments.
+expect_next_start() {
+    expect_next_record "$(start_text "$@")" "$1"
 }
 
 # expect_java_start INSTALL NAME: the next start is the stand-in java opening project NAME

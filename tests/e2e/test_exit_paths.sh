@@ -6,16 +6,6 @@
 # that ends, leaving no zombie, and keeps no descriptor for it.
 source "$(dirname "$0")/lib.sh"
 
-groups=()
-end_groups() {
-    local group
-    # Only groups still led by a stand-in of this test: a number may have been reused.
-    for group in "${groups[@]}"; do
-        if grep -qF "$E2E_TMP/" "/proc/$group/cmdline" 2>/dev/null; then kill -- "-$group" 2>/dev/null || true; fi
-    done
-}
-trap 'end_groups; e2e_cleanup' EXIT
-
 require_command openbox openbox
 require_command wmctrl wmctrl
 
@@ -26,7 +16,9 @@ make_install_folder "$install"
 : >"$install/jclic/p.zip"
 : >"$install/jclic/q.zip"
 use_stand_in_java
-export E2E_CHILD_SECONDS=30
+# The stand-ins outlive the launcher, however slow the machine, until the clean-up ends
+# each by its process group.
+export E2E_CHILD_SECONDS=600
 
 # children: the launcher's child processes, ended ones included.
 children() {
@@ -47,7 +39,6 @@ start_long_child() {
     wait_starts $((before + 1)) || fail "java did not start"
     CHILD=$(children)
     [ "$(wc -w <<<"$CHILD")" = 1 ] || fail "expected one child, found: $CHILD"
-    groups+=("$CHILD")
     [ "$(ps -o sid= -p "$CHILD" | tr -d ' ')" = "$CHILD" ] || fail "java runs in the launcher's session"
     # The stand-in's sleep got its descriptors from the launcher through java.
     local sleeper
@@ -61,8 +52,7 @@ start_long_child() {
 # manager the window keeps its designed size.
 start_launcher "$install"
 window=$(main_window) || fail "no window"
-ROW_X=100
-ROW_Y=76
+read -r ROW_X ROW_Y < <(row_point 1)
 start_long_child
 first=$CHILD
 held=$(descriptor_count "$LAUNCHER_PID")
@@ -73,14 +63,13 @@ wait_starts 21 || fail "not every click started java"
 [ "$(children | wc -l)" = 21 ] || fail "java did not start 20 times: $(children | wc -l) children"
 for child in $(children); do
     [ "$child" = "$first" ] && continue
-    groups+=("$child")
     kill -- "-$child"
 done
 wait_until 10 only_child "$first" || fail "ended programs were not collected: $(ps --ppid "$LAUNCHER_PID" -o pid=,stat=)"
 [ "$(descriptor_count "$LAUNCHER_PID")" = "$held" ] ||
     fail "the launcher held $held descriptors, and $(descriptor_count "$LAUNCHER_PID") after 20 programs ended"
 
-click_at "$window" 100 16
+click_at "$window" $(control_point Esci)
 wait_exit "$LAUNCHER_PID" 10 || fail "the exit panel did not end the launcher"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after the exit panel"
 kill -0 "$first" 2>/dev/null || fail "java ended with the launcher"

@@ -22,7 +22,7 @@ icons=$(xprop -id "$window" _NET_WM_ICON)
 [[ $icons == *"Icon (48 x 48)"* ]] || fail "no icon"
 
 # The only project of the install folder is the one started.
-click_at "$window" 100 75
+click_at "$window" $(row_point 1)
 wait_until 10 grep -q "^<$install/jclic/uno.zip>$" "$E2E_STARTS" || fail "uno.zip not started: $(cat "$E2E_STARTS")"
 grep -q "^cwd $install/jclic$" "$E2E_STARTS" || fail "working folder: $(cat "$E2E_STARTS")"
 echo ok

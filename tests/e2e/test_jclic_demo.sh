@@ -20,7 +20,7 @@ row=$(find "$install/jclic" -maxdepth 1 -name '*.zip' -printf '%f\n' | LC_ALL=C 
 
 start_launcher "$install"
 window=$(main_window) || fail "no window"
-click_at "$window" 100 $((67 + (row - 1) * 18 + 9))
+click_at "$window" $(row_point "$row")
 
 wait_player
 [ "$(tr '\0' '\n' <"/proc/$player/cmdline" | tail -n 3)" = "-jar

@@ -23,7 +23,7 @@ export JAVA_TOOL_OPTIONS="-Duser.home=$E2E_TMP/javahome"
 
 start_launcher "$install"
 window=$(main_window) || fail "no window"
-click_at "$window" 100 75
+click_at "$window" $(row_point 1)
 
 wait_player
 environment=$(tr '\0' '\n' <"/proc/$player/environ")

@@ -15,9 +15,9 @@ start_launcher "$install"
 window=$(main_window) || fail "no window"
 
 # Row 2, b.zip, then row 1, a.zip, each with a double click.
-xdotool mousemove --window "$window" 100 $((67 + 18 + 9)) click --repeat 2 --delay 100 1
+xdotool mousemove --window "$window" $(row_point 2) click --repeat 2 --delay 100 1
 wait_starts 2 || fail "a double click on b.zip started java $(start_count) times"
-xdotool mousemove --window "$window" 100 $((67 + 9)) click --repeat 2 --delay 100 1
+xdotool mousemove --window "$window" $(row_point 1) click --repeat 2 --delay 100 1
 wait_starts 4 || fail "a double click on a.zip started java $(($(start_count) - 2)) times"
 wait_settled || fail "a started program was not collected"
 expect_start_count 4

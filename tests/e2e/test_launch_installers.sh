@@ -17,9 +17,8 @@ start_launcher "$install"
 window=$(main_window) || fail "no window"
 focus_window "$window"
 
-# The install button's middle, in the bottom bar at 1, 400.
-button_x=$((1 + 232 + 48))
-button_y=$((400 + 8 + 16))
+# The install button's middle.
+read -r button_x button_y < <(control_point RzButton2)
 
 # popup_open: a second top-level window of the launcher shows, its drop-down list.
 popup_open() {

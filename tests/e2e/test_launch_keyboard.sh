@@ -25,7 +25,7 @@ press Up && expect_java_start "$install" b.zip
 press End && expect_java_start "$install" c.Zip
 press Home && expect_java_start "$install" A.ZIP
 # A click on the row that is already selected.
-click_at "$window" 100 $((67 + 9)) && expect_java_start "$install" A.ZIP
+click_at "$window" $(row_point 1) && expect_java_start "$install" A.ZIP
 wait_settled || fail "a started program was not collected"
 expect_start_count "$E2E_EXPECTED_STARTS"
 echo "ok"

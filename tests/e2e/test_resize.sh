@@ -65,23 +65,13 @@ expect_size() {
     fail "$1: the contents at $2 x $3 do not match"
 }
 
-# The proportions give the designed bounds' exact doubles and halves.
-expected_double="Esci 1 1 1156 64
-VaiIndietro 1 65 1156 64
-CaricaSwf 1 129 1156 672
-Panel1 1 801 1156 106
-RzButton1 17 817 355 66
-RzButton2 466 817 194 66
-Installa 690 817 435 48"
-expected_half="Esci 1 1 288 16
-VaiIndietro 1 17 288 16
-CaricaSwf 1 33 288 167
-Panel1 1 200 288 26
-RzButton1 5 204 88 16
-RzButton2 117 204 48 16
-Installa 173 204 108 12"
-[ "$(layout 1158 908)" = "$expected_double" ] || fail "layout 1158 908 gives $(layout 1158 908)"
-[ "$(layout 290 227)" = "$expected_half" ] || fail "layout 290 227 gives $(layout 290 227)"
+# The proportions give the designed bounds' exact doubles and halves, as the unit tests'
+# table of known sizes has them.
+for size in "1158 908" "290 227"; do
+    expected=$(known_layouts | awk -v size="$size" '$1 " " $2 == size { $1 = $2 = ""; print substr($0, 3) }')
+    [ -n "$expected" ] || fail "no known layout at $size"
+    [ "$(layout $size)" = "$expected" ] || fail "layout $size gives $(layout $size), not $expected"
+done
 
 # full_width: the window spans the screen; sets width and height.
 full_width() {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "win32/widetext.h"
+#include "platform/widetext.h"
 
 #include <windows.h>
 

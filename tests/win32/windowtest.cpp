@@ -5,21 +5,26 @@
 #include "MainUnit.h"
 #include "controls/button.h"
 #include "controls/combobox.h"
+#include "controls/escapedexception.h"
 #include "controls/filelistbox.h"
 #include "controls/panel.h"
 #include "resizer/resizerpanel.h"
 
 #include "designedlayout.h"
+#include "knownsizes.h"
 #include "resizeprinters.h"
+#include "platform/widetext.h"
 #include "windowfixture.h"
-#include "win32/widetext.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace quintavo::win32 {
@@ -41,54 +46,33 @@ protected:
     std::unique_ptr<TForm1> form;
 };
 
-struct Expected {
-    Bounds bounds;
-    int points; // 0: not checked
-};
-
-struct SizeCase {
-    const char* name;
-    int width;
-    int height;
-    Expected esci, vaiIndietro, panel1, caricaSwf, rzButton1, rzButton2;
-    Bounds installaTarget; // its height follows its font, so only its place is checked
-};
-
-void expectControl(const Control& control, const Expected& expected, const char* name)
-{
-    EXPECT_EQ(control.bounds(), expected.bounds) << name;
-    if (expected.points != 0) {
-        EXPECT_EQ(control.fontPoints(), expected.points) << name;
-    }
-}
-
-class Rescale : public WindowTest, public testing::WithParamInterface<SizeCase> {};
+class Rescale : public WindowTest, public testing::WithParamInterface<test::KnownSize> {};
 
 TEST_P(Rescale, FromTheDesignGivesTheDesignedProportions)
 {
-    const SizeCase& c = GetParam();
-    resizeContent(c.width, c.height);
-    expectControl(*form->Esci, c.esci, "Esci");
-    expectControl(*form->VaiIndietro, c.vaiIndietro, "VaiIndietro");
-    expectControl(*form->Panel1, c.panel1, "Panel1");
-    expectControl(*form->CaricaSwf, c.caricaSwf, "CaricaSwf");
-    expectControl(*form->RzButton1, c.rzButton1, "RzButton1");
-    expectControl(*form->RzButton2, c.rzButton2, "RzButton2");
+    const test::KnownSize& known = GetParam();
+    resizeContent(known.content.width, known.content.height);
+    const Control* const controls[] = {form->Esci.get(),      form->VaiIndietro.get(), form->Panel1.get(),
+                                       form->CaricaSwf.get(), form->RzButton1.get(),   form->RzButton2.get()};
+    for (std::size_t i = 0; i < std::size(controls); ++i) {
+        const test::KnownControl& expected = known.controls[i];
+        SCOPED_TRACE(std::string(expected.name));
+        EXPECT_EQ(controls[i]->bounds(), expected.bounds);
+        if (expected.points != 0) {
+            EXPECT_EQ(controls[i]->fontPoints(), expected.points);
+        }
+    }
+    // The choice's height follows its font, so only its place is checked.
     const Bounds installa = form->Installa->bounds();
+    const Bounds target = known.controls.back().bounds;
     EXPECT_EQ((Bounds{installa.left, installa.top, installa.width, 0}),
-              (Bounds{c.installaTarget.left, c.installaTarget.top, c.installaTarget.width, 0}));
+              (Bounds{target.left, target.top, target.width, 0}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, Rescale,
-    testing::Values(
-        SizeCase{"Designed", 579, 454, {{1, 1, 577, 32}, 16}, {{1, 33, 577, 32}, 16}, {{1, 400, 577, 53}, 0},
-                 {{1, 65, 577, 335}, 9}, {{8, 8, 177, 33}, 9}, {{232, 8, 97, 33}, 12}, {344, 8, 217, 24}},
-        SizeCase{"Double", 1158, 908, {{1, 1, 1156, 64}, 32}, {{1, 65, 1156, 64}, 32}, {{1, 801, 1156, 106}, 0},
-                 {{1, 129, 1156, 672}, 0}, {{16, 16, 355, 66}, 18}, {{465, 16, 194, 66}, 24}, {689, 16, 435, 48}},
-        SizeCase{"Half", 290, 227, {{1, 1, 288, 16}, 7}, {{1, 17, 288, 16}, 7}, {{1, 200, 288, 26}, 0},
-                 {{1, 33, 288, 167}, 0}, {{4, 4, 88, 16}, 4}, {{116, 4, 48, 16}, 5}, {172, 4, 108, 12}}),
-    [](const testing::TestParamInfo<SizeCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Sizes, Rescale, testing::ValuesIn(test::kKnownSizes),
+                         [](const testing::TestParamInfo<test::KnownSize>& info) {
+                             return std::string(info.param.tag);
+                         });
 
 TEST_F(WindowTest, ListFollowsTheHeightItHadWhileTheBarsKeptTheirs)
 {
@@ -187,6 +171,78 @@ TEST_F(WindowTest, ARealChangeOfFontRereadsTheFolderAndDropsTheSelection)
     resizeContent(1158, 908);
     EXPECT_EQ(list.rowTotal(), 3);
     EXPECT_EQ(list.selectedRow(), -1);
+}
+
+// A control, a top-level window of its own, whose handler throws on one message.
+class ThrowingControl : public Control {
+public:
+    static constexpr UINT kThrow = WM_APP + 20;
+
+    explicit ThrowingControl(HWND owner)
+        : Control(nullptr)
+    {
+        createWindow(nullptr, WS_POPUP, 0, {0, 0, 10, 10}, owner);
+    }
+
+protected:
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == kThrow)
+            throw std::runtime_error("Ruptura");
+        return Control::handle(message, wParam, lParam);
+    }
+};
+
+// What the owner window was handed.
+struct HandedOver {
+    int count = 0;
+    HWND from = nullptr;
+    std::string message;
+};
+
+LRESULT CALLBACK recordingOwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* handed = reinterpret_cast<HandedOver*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message != kEscapedExceptionMessage || handed == nullptr)
+        return DefWindowProcW(window, message, wParam, lParam);
+    ++handed->count;
+    handed->from = reinterpret_cast<HWND>(wParam);
+    try {
+        std::rethrow_exception(*reinterpret_cast<const std::exception_ptr*>(lParam));
+    } catch (const std::exception& escaped) {
+        handed->message = escaped.what();
+    }
+    return 0;
+}
+
+TEST_F(WindowTest, AnExceptionFromAHandlerGoesToTheOwnerOfItsWindow)
+{
+    WNDCLASSEXW ownerClass{};
+    ownerClass.cbSize = sizeof ownerClass;
+    ownerClass.lpfnWndProc = recordingOwnerProc;
+    ownerClass.hInstance = GetModuleHandleW(nullptr);
+    ownerClass.lpszClassName = L"Quintavo.Test.Owner";
+    RegisterClassExW(&ownerClass);
+    const HWND owner = CreateWindowExW(0, ownerClass.lpszClassName, L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                       ownerClass.hInstance, nullptr);
+    ASSERT_NE(owner, nullptr);
+    HandedOver handed;
+    SetWindowLongPtrW(owner, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&handed));
+
+    {
+        ThrowingControl control(owner);
+        EXPECT_EQ(SendMessageW(control.hwnd(), ThrowingControl::kThrow, 0, 0), 0);
+        EXPECT_EQ(handed.count, 1);
+        EXPECT_EQ(handed.from, control.hwnd());
+        EXPECT_EQ(handed.message, "Ruptura");
+    }
+    // With no owner the exception still ends its handler, and nothing else happens.
+    {
+        ThrowingControl orphan(nullptr);
+        EXPECT_EQ(SendMessageW(orphan.hwnd(), ThrowingControl::kThrow, 0, 0), 0);
+        EXPECT_EQ(handed.count, 1);
+    }
+    DestroyWindow(owner);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "platform/executable.h"
 
 #include "win32/systemtext.h"
-#include "win32/widetext.h"
+#include "platform/widetext.h"
 
 #include <windows.h>
 

@@ -2,7 +2,7 @@
 #include "platform/folderentries.h"
 
 #include "win32/systempath.h"
-#include "win32/widetext.h"
+#include "platform/widetext.h"
 
 #include <windows.h>
 

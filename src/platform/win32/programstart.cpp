@@ -4,7 +4,7 @@
 #include "platform/executable.h"
 #include "platform/pathsyntax.h"
 #include "win32/systemtext.h"
-#include "win32/widetext.h"
+#include "platform/widetext.h"
 
 #include <windows.h>
 

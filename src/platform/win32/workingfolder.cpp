@@ -3,7 +3,7 @@
 
 #include "win32/systempath.h"
 #include "win32/systemtext.h"
-#include "win32/widetext.h"
+#include "platform/widetext.h"
 
 #include <windows.h>
 

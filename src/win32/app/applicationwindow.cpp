@@ -2,11 +2,13 @@
 #include "applicationwindow.h"
 
 #include "appresources.h"
+#include "controls/escapedexception.h"
 #include "designedlayout.h"
 #include "errorreport.h"
 #include "errortexts.h"
-#include "win32/widetext.h"
+#include "platform/widetext.h"
 
+#include <exception>
 #include <stdexcept>
 
 namespace quintavo::win32 {
@@ -72,6 +74,14 @@ LRESULT CALLBACK ApplicationWindow::windowProc(HWND window, UINT message, WPARAM
 LRESULT ApplicationWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case kEscapedExceptionMessage:
+        // An exception one of the main window's controls caught in its handler.
+        try {
+            std::rethrow_exception(*reinterpret_cast<const std::exception_ptr*>(lParam));
+        } catch (...) {
+            reportEscapedException(reinterpret_cast<HWND>(wParam));
+        }
+        return 0;
     case WM_SYSCOMMAND:
         // The task-bar button's Close closes the main window, as its own close button does.
         if ((wParam & 0xFFF0) == SC_CLOSE && m_mainWindow != nullptr) {

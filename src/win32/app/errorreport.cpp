@@ -4,7 +4,7 @@
 #include "designedlayout.h"
 #include "errortexts.h"
 #include "fullstop.h"
-#include "win32/widetext.h"
+#include "platform/widetext.h"
 
 #include <exception>
 #include <string>

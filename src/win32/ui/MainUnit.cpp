@@ -17,8 +17,8 @@
 #include "platform/programstart.h"
 #include "projectcommand.h"
 #include "projectcount.h"
+#include "platform/widetext.h"
 #include "rescalepass.h"
-#include "win32/widetext.h"
 
 #include <array>
 #include <stdexcept>

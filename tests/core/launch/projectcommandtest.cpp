@@ -50,12 +50,17 @@ TEST(LaunchProjectCommand, LineJoinsTheFivePiecesAsTheyStand)
     }
 }
 
+// The four arguments a case's start is given, each path whole.
+std::vector<std::string> expectedArguments(const CommandCase& c)
+{
+    return {"java", "-jar", c.baseFolder + native("jar/jclic.jar"), c.project};
+}
+
 TEST(LaunchProjectCommand, ArgumentsKeepEachPathWhole)
 {
     for (const CommandCase& c : kCommandCases) {
         SCOPED_TRACE(c.what);
-        const std::vector<std::string> expected{"java", "-jar", c.baseFolder + native("jar/jclic.jar"), c.project};
-        EXPECT_EQ(projectArguments(c.baseFolder, c.project), expected);
+        EXPECT_EQ(projectArguments(c.baseFolder, c.project), expectedArguments(c));
     }
 }
 
@@ -65,7 +70,7 @@ TEST(LaunchProjectCommand, CommandCarriesBothForms)
         SCOPED_TRACE(c.what);
         const platform::ProgramCommand command = projectCommand(c.baseFolder, c.project);
         EXPECT_EQ(command.line, withNativeArchive(c.line));
-        EXPECT_EQ(command.arguments, projectArguments(c.baseFolder, c.project));
+        EXPECT_EQ(command.arguments, expectedArguments(c));
     }
 }
 

@@ -3,10 +3,9 @@
 // layout is captured once and applied at other content sizes, with the panel's docking
 // (two bars at the top, one at the bottom, the list filling the rest, inside a 1-pixel
 // frame) done by the docking rule.
+#include "contentpanel.h"
 #include "designedlayout.h"
-#include "designscale.h"
-#include "docking.h"
-#include "fontmodel.h"
+#include "knownsizes.h"
 #include "resizemath.h"
 #include "resizeprinters.h"
 
@@ -17,194 +16,34 @@
 namespace quintavo::resize {
 namespace {
 
-const design::WindowDesign& designed = design::kWindow;
+using test::ContentPanel;
+using test::Layout;
 
-constexpr Size sizeOf(const Bounds& b)
-{
-    return {b.width, b.height};
-}
+const Bounds designedExitBar = design::kWindow.esci.bounds;
+const Bounds designedFirstButton = design::kWindow.rzButton1.bounds;
 
-// The window's own fonts at the designed resolution, in points.
-int designedPoints(const design::ControlDesign& control)
-{
-    return pointsFromPixelHeight(control.font.height, kDesignPixelsPerInch);
-}
-
-const Size designedPanel = sizeOf(designed.files.bounds);
-const Size designedBottomBarClient = sizeOf(designed.panel1.bounds);
-
-const Bounds designedList = designed.caricaSwf.bounds;
-const Bounds designedBackBar = designed.vaiIndietro.bounds;
-const Bounds designedExitBar = designed.esci.bounds;
-const Bounds designedBottomBar = designed.panel1.bounds;
-const Bounds designedFirstButton = designed.rzButton1.bounds;
-const Bounds designedSecondButton = designed.rzButton2.bounds;
-const Bounds designedCombo = designed.installa.bounds;
-
-const int topBarPoints = designedPoints(designed.esci);
-const int firstButtonPoints = designedPoints(designed.rzButton1);
-const int secondButtonPoints = designedPoints(designed.rzButton2);
-
-BoundsProportions capturedBounds(const Bounds& bounds, Size container)
-{
-    const auto proportions = captureBounds(bounds, container);
-    EXPECT_TRUE(proportions);
-    return proportions.value_or(BoundsProportions{});
-}
-
-FontProportions capturedFont(int points, Size ownClient)
-{
-    const auto proportions = captureFont(points, ownClient);
-    EXPECT_TRUE(proportions);
-    return proportions.value_or(FontProportions{});
-}
-
-// What one pass leaves on screen.
-struct Layout {
-    Bounds exitBar;
-    Bounds backBar;
-    Bounds bottomBar;
-    Bounds list;
-    int topBarPoints = 0;
-    Bounds firstButton;
-    int firstButtonPoints = 0;
-    Bounds secondButton;
-    int secondButtonPoints = 0;
-    Bounds comboTarget;
-    friend bool operator==(const Layout&, const Layout&) = default;
-};
-
-class ContentPanel {
-public:
-    ContentPanel()
-        : m_list(capturedBounds(designedList, designedPanel))
-        , m_backBar(capturedBounds(designedBackBar, designedPanel))
-        , m_exitBar(capturedBounds(designedExitBar, designedPanel))
-        , m_bottomBar(capturedBounds(designedBottomBar, designedPanel))
-        , m_firstButton(capturedBounds(designedFirstButton, designedBottomBarClient))
-        , m_secondButton(capturedBounds(designedSecondButton, designedBottomBarClient))
-        , m_combo(capturedBounds(designedCombo, designedBottomBarClient))
-        , m_topBarFont(capturedFont(topBarPoints, sizeOf(designedExitBar)))
-        , m_firstButtonFont(capturedFont(firstButtonPoints, sizeOf(designedFirstButton)))
-        , m_secondButtonFont(capturedFont(secondButtonPoints, sizeOf(designedSecondButton)))
-    {
-    }
-
-    Layout apply(Size content) const
-    {
-        // Docked bars keep only their computed heights.
-        const std::vector<Bounds> docked = dock({1, 1, content.width - 2, content.height - 2},
-                                                {{designed.esci.dock, scaledBounds(m_exitBar, content)},
-                                                 {designed.vaiIndietro.dock, scaledBounds(m_backBar, content)},
-                                                 {designed.panel1.dock, scaledBounds(m_bottomBar, content)},
-                                                 {designed.caricaSwf.dock, scaledBounds(m_list, content)}});
-
-        Layout layout;
-        layout.exitBar = docked[0];
-        layout.backBar = docked[1];
-        layout.bottomBar = docked[2];
-        layout.list = docked[3];
-        layout.topBarPoints = scaledPoints(m_topBarFont, sizeOf(layout.exitBar));
-
-        const Size bottomClient = sizeOf(layout.bottomBar);
-        layout.firstButton = scaledBounds(m_firstButton, bottomClient);
-        layout.firstButtonPoints = scaledPoints(m_firstButtonFont, sizeOf(layout.firstButton));
-        layout.secondButton = scaledBounds(m_secondButton, bottomClient);
-        layout.secondButtonPoints = scaledPoints(m_secondButtonFont, sizeOf(layout.secondButton));
-        layout.comboTarget = scaledBounds(m_combo, bottomClient);
-        return layout;
-    }
-
-    Bounds computedList(Size content) const { return scaledBounds(m_list, content); }
-    Bounds computedBackBar(Size content) const { return scaledBounds(m_backBar, content); }
-    Bounds computedExitBar(Size content) const { return scaledBounds(m_exitBar, content); }
-    Bounds computedBottomBar(Size content) const { return scaledBounds(m_bottomBar, content); }
-
-private:
-    BoundsProportions m_list;
-    BoundsProportions m_backBar;
-    BoundsProportions m_exitBar;
-    BoundsProportions m_bottomBar;
-    BoundsProportions m_firstButton;
-    BoundsProportions m_secondButton;
-    BoundsProportions m_combo;
-    FontProportions m_topBarFont;
-    FontProportions m_firstButtonFont;
-    FontProportions m_secondButtonFont;
-};
-
-struct SizeRow {
-    Size content;
-    Layout expected;
-};
-
-void PrintTo(const SizeRow& row, std::ostream* os)
-{
-    PrintTo(row.content, os);
-}
-
-class resizemath_DesignedLayout : public testing::TestWithParam<SizeRow> {};
+class resizemath_DesignedLayout : public testing::TestWithParam<test::KnownSize> {};
 
 TEST_P(resizemath_DesignedLayout, EveryControlLandsWhereExpected)
 {
-    const auto& row = GetParam();
-    const Layout actual = ContentPanel{}.apply(row.content);
-    EXPECT_EQ(actual.exitBar, row.expected.exitBar);
-    EXPECT_EQ(actual.backBar, row.expected.backBar);
-    EXPECT_EQ(actual.bottomBar, row.expected.bottomBar);
-    EXPECT_EQ(actual.list, row.expected.list);
-    EXPECT_EQ(actual.topBarPoints, row.expected.topBarPoints);
-    EXPECT_EQ(actual.firstButton, row.expected.firstButton);
-    EXPECT_EQ(actual.firstButtonPoints, row.expected.firstButtonPoints);
-    EXPECT_EQ(actual.secondButton, row.expected.secondButton);
-    EXPECT_EQ(actual.secondButtonPoints, row.expected.secondButtonPoints);
-    EXPECT_EQ(actual.comboTarget, row.expected.comboTarget);
+    const test::KnownSize& known = GetParam();
+    const auto placed = test::placedControls(ContentPanel{}.apply(known.content));
+    for (std::size_t i = 0; i < known.controls.size(); ++i) {
+        const test::KnownControl& expected = known.controls[i];
+        SCOPED_TRACE(std::string(expected.name));
+        ASSERT_EQ(placed[i].name, expected.name);
+        EXPECT_EQ(placed[i].bounds, expected.bounds);
+        // The arithmetic alone scales no font of the list's or the bottom bar's.
+        if (placed[i].points != 0 && expected.points != 0) {
+            EXPECT_EQ(placed[i].points, expected.points);
+        }
+    }
 }
 
-std::string sizeName(const testing::TestParamInfo<SizeRow>& info)
-{
-    return testing::PrintToString(info.param);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    ContentSizes, resizemath_DesignedLayout,
-    testing::Values(
-        // The designed size gives back the designed layout.
-        SizeRow{designedPanel,
-                {.exitBar = designedExitBar,
-                 .backBar = designedBackBar,
-                 .bottomBar = designedBottomBar,
-                 .list = designedList,
-                 .topBarPoints = 16,
-                 .firstButton = designedFirstButton,
-                 .firstButtonPoints = 9,
-                 .secondButton = designedSecondButton,
-                 .secondButtonPoints = 12,
-                 .comboTarget = designedCombo}},
-        SizeRow{{1158, 908},
-                {.exitBar = {1, 1, 1156, 64},
-                 .backBar = {1, 65, 1156, 64},
-                 .bottomBar = {1, 801, 1156, 106},
-                 .list = {1, 129, 1156, 672},
-                 .topBarPoints = 32,
-                 .firstButton = {16, 16, 355, 66},
-                 .firstButtonPoints = 18,
-                 .secondButton = {465, 16, 194, 66},
-                 .secondButtonPoints = 24,
-                 .comboTarget = {689, 16, 435, 48}}},
-        // The top bars' width candidate, 16/577 x 288, is just under 8: 7 points.
-        SizeRow{{290, 227},
-                {.exitBar = {1, 1, 288, 16},
-                 .backBar = {1, 17, 288, 16},
-                 .bottomBar = {1, 200, 288, 26},
-                 .list = {1, 33, 288, 167},
-                 .topBarPoints = 7,
-                 .firstButton = {4, 4, 88, 16},
-                 .firstButtonPoints = 4,
-                 .secondButton = {116, 4, 48, 16},
-                 .secondButtonPoints = 5,
-                 .comboTarget = {172, 4, 108, 12}}}),
-    sizeName);
+INSTANTIATE_TEST_SUITE_P(ContentSizes, resizemath_DesignedLayout, testing::ValuesIn(test::kKnownSizes),
+                         [](const testing::TestParamInfo<test::KnownSize>& info) {
+                             return std::string(info.param.tag);
+                         });
 
 TEST(resizemath_DesignedLayoutBounds, ComputedBoundsBeforeDocking)
 {

@@ -60,15 +60,17 @@ TEST(resizemath_Capture, EachProportionIsAFloatQuotient)
 {
     const auto bounds = captureBounds({8, 8, 177, 33}, {577, 53});
     ASSERT_TRUE(bounds);
-    EXPECT_EQ(bounds->left, 8.0f / 577.0f);
-    EXPECT_EQ(bounds->top, 8.0f / 53.0f);
-    EXPECT_EQ(bounds->width, 177.0f / 577.0f);
-    EXPECT_EQ(bounds->height, 33.0f / 53.0f);
+    // The nearest 32-bit floats to each quotient, written out: a quotient taken in double
+    // precision, or rounded twice, misses them.
+    EXPECT_EQ(bounds->left, 0x1.c65286p-7f);  // 8 / 577
+    EXPECT_EQ(bounds->top, 0x1.3521dp-3f);    // 8 / 53
+    EXPECT_EQ(bounds->width, 0x1.3a1f0ep-2f); // 177 / 577
+    EXPECT_EQ(bounds->height, 0x1.3ecadep-1f); // 33 / 53
 
     const auto font = captureFont(9, {177, 33});
     ASSERT_TRUE(font);
-    EXPECT_EQ(font->perWidth, 9.0f / 177.0f);
-    EXPECT_EQ(font->perHeight, 9.0f / 33.0f);
+    EXPECT_EQ(font->perWidth, 0x1.a08ad8p-5f);  // 9 / 177
+    EXPECT_EQ(font->perHeight, 0x1.1745d2p-2f); // 9 / 33
 }
 
 struct ScaledSideCase {

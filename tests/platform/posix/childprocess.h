@@ -18,15 +18,16 @@ enum class Privileges { Kept, Dropped };
 // folder, user, open-file limit) cannot leak into the other tests. With
 // Privileges::Dropped a root child becomes "nobody"; when the folder `mustBeLocked` can
 // still be entered after that, permissions are not enforced here and the outcome is
-// Unavailable.
+// Unavailable. A failed fork() is Failed.
 inline ChildOutcome runInChild(const std::function<bool()>& check, Privileges privileges = Privileges::Kept,
                                const std::string& mustBeLocked = {})
 {
     constexpr int unavailable = 77;
     std::fflush(nullptr);
     const pid_t child = fork();
+    // No child to run the check in is a fault of the run, not a lack of this machine.
     if (child < 0)
-        return ChildOutcome::Unavailable;
+        return ChildOutcome::Failed;
     if (child == 0) {
         if (privileges == Privileges::Dropped) {
             constexpr uid_t nobody = 65534;

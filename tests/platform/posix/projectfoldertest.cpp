@@ -187,8 +187,9 @@ TEST_F(EnterProjectFolderTest, RefusedAccessIsReported)
     const std::string lockedFolder = m_temp.makeFolder("open/jclic");
     const std::string lockedParent = m_temp.makeFolder("closed");
     m_temp.makeFolder("closed/jclic");
-    ASSERT_EQ(chmod(lockedFolder.c_str(), 0700), 0);
-    ASSERT_EQ(chmod(lockedParent.c_str(), 0700), 0);
+    // No access at all, the owner's included: a non-root run is refused as any user is.
+    ASSERT_EQ(chmod(lockedFolder.c_str(), 0), 0);
+    ASSERT_EQ(chmod(lockedParent.c_str(), 0), 0);
 
     const auto outcome = test::runInChild(
         [&] {

@@ -5,7 +5,7 @@
 // The record appears whole: it is written beside its place and then moved there.
 #include "platform/executable.h"
 #include "platform/workingfolder.h"
-#include "win32/widetext.h"
+#include "platform/widetext.h"
 
 #include <windows.h>
 

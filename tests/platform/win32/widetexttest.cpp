@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "win32/widetext.h"
+#include "platform/widetext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "curfile.h"
 
-#include <QByteArray>
+#include "platform/smallfile.h"
+
 #include <QtEndian>
 
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace quintavo {
 
@@ -58,7 +54,7 @@ constexpr std::uint16_t cursorType = 2;
 constexpr int maxSide = 256;
 constexpr std::uint32_t maxColours = 256;
 constexpr std::uint32_t uncompressed = 0;
-constexpr off_t maxFileSize = 1024 * 1024;
+constexpr std::size_t maxFileSize = 1024 * 1024;
 constexpr char pngSignature[] = "\x89PNG\r\n\x1a\n";
 constexpr std::size_t pngSignatureSize = sizeof(pngSignature) - 1;
 constexpr std::size_t pngHeaderEnd = pngSignatureSize + 16;
@@ -212,55 +208,6 @@ QImage decodeBitmap(QByteArrayView image)
     return decoded;
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-
-    int get() const { return m_fd; }
-
-private:
-    int m_fd = -1;
-};
-
-// Reads a whole regular file of at most maxFileSize bytes. Opening never waits (a FIFO
-// with no writer, a device), and anything but a regular file is refused before reading.
-std::optional<QByteArray> readSmallRegularFile(const std::string& path)
-{
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0)
-        return std::nullopt;
-
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)
-        || status.st_size > maxFileSize)
-        return std::nullopt;
-
-    // One spare byte tells a file that grew since fstat from one that is exactly full.
-    QByteArray data(qsizetype(status.st_size) + 1, Qt::Uninitialized);
-    qsizetype filled = 0;
-    while (filled < data.size()) {
-        const ssize_t got = ::read(file.get(), data.data() + filled, data.size() - filled);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            break;
-        filled += got;
-    }
-    if (filled > status.st_size)
-        return std::nullopt;
-    data.truncate(filled);
-    return data;
-}
-
 } // namespace
 
 std::optional<CursorImage> decodeCursor(QByteArrayView bytes)
@@ -297,10 +244,10 @@ std::optional<CursorImage> decodeCursor(QByteArrayView bytes)
 
 std::optional<CursorImage> readCursorFile(const std::string& path)
 {
-    const std::optional<QByteArray> bytes = readSmallRegularFile(path);
+    const std::optional<std::string> bytes = platform::readSmallRegularFile(path, maxFileSize);
     if (!bytes)
         return std::nullopt;
-    return decodeCursor(*bytes);
+    return decodeCursor(QByteArrayView(bytes->data(), qsizetype(bytes->size())));
 }
 
 } // namespace quintavo

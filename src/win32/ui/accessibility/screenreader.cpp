@@ -2,7 +2,7 @@
 #include "screenreader.h"
 
 #include "accessiblecontrol.h"
-#include "win32/widetext.h"
+#include "platform/widetext.h"
 
 #include <commctrl.h>
 

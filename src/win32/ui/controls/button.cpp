@@ -3,7 +3,7 @@
 
 #include "buttonface.h"
 #include "colour.h"
-#include "win32/widetext.h"
+#include "platform/widetext.h"
 
 #include <vector>
 

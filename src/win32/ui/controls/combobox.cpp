@@ -2,7 +2,7 @@
 #include "combobox.h"
 
 #include "comboboxsize.h"
-#include "win32/widetext.h"
+#include "platform/widetext.h"
 
 #include <algorithm>
 

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "control.h"
 
-#include "errorreport.h"
 #include "errortexts.h"
+#include "escapedexception.h"
 #include "fontmodel.h"
-#include "win32/widetext.h"
+#include "platform/widetext.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,17 @@
 namespace quintavo::win32 {
 
 namespace {
+
+// Hands the exception being handled to the owner of `window`'s top-level window.
+void handOverEscapedException(HWND window) noexcept
+{
+    const HWND top = GetAncestor(window, GA_ROOT);
+    const HWND owner = GetWindow(top, GW_OWNER);
+    const std::exception_ptr escaped = std::current_exception();
+    if (owner != nullptr)
+        SendMessageW(owner, kEscapedExceptionMessage, reinterpret_cast<WPARAM>(top),
+                     reinterpret_cast<LPARAM>(&escaped));
+}
 
 constexpr wchar_t kControlProperty[] = L"Quintavo.Control";
 constexpr wchar_t kOwnClass[] = L"Quintavo.Control";
@@ -96,14 +108,14 @@ LRESULT CALLBACK Control::subclassProc(HWND, UINT message, WPARAM wParam, LPARAM
 }
 
 // No exception crosses back into the system: one that escapes a handler ends that
-// handler and goes to the error report box.
+// handler and goes to the application, which shows the error report box.
 LRESULT Control::dispatch(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = 0;
     try {
         result = handle(message, wParam, lParam);
     } catch (...) {
-        reportEscapedException(GetAncestor(m_hwnd, GA_ROOT));
+        handOverEscapedException(m_hwnd);
     }
     // The window is gone: what is left of the control no longer refers to it.
     if (message == WM_NCDESTROY) {

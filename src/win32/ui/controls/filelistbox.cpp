@@ -3,7 +3,7 @@
 
 #include "colour.h"
 #include "filerowlayout.h"
-#include "win32/widetext.h"
+#include "platform/widetext.h"
 
 #include <shellapi.h>
 #include <windowsx.h>

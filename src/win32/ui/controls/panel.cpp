@@ -3,7 +3,7 @@
 
 #include "colour.h"
 #include "panelarea.h"
-#include "win32/widetext.h"
+#include "platform/widetext.h"
 
 namespace quintavo::win32 {
 

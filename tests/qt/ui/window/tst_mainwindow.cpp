@@ -11,7 +11,6 @@
 #include "programstarter.h"
 #include "resizer/resizerpanel.h"
 
-#include "installlayout.h"
 #include "projectfolder.h"
 
 #include <QLineEdit>
@@ -37,9 +36,10 @@ public:
     Starts starts;
 };
 
+// JClic's start for `project`, the archive's path written out from the install folder.
 std::vector<std::string> javaStart(const std::string& project)
 {
-    return {"java", "-jar", installPath(BaseFolder, kJClicArchive), project};
+    return {"java", "-jar", BaseFolder + "jar/jclic.jar", project};
 }
 
 QStringList rowNames(const FileListBox& list)

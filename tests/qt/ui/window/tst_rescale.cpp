@@ -3,6 +3,7 @@
 // the layout is known at, the list's rebuild rule, and the cases that must change nothing.
 #include "designrows.h"
 #include "installfixture.h"
+#include "knownsizes.h"
 
 #include "controls/button.h"
 #include "controls/combobox.h"
@@ -16,11 +17,6 @@ using namespace quintavo;
 using test::InstallFixture;
 
 namespace {
-
-struct Expected {
-    QRect bounds;
-    int points = 0; // 0: not checked
-};
 
 // Bounds of every control, and the fonts of the panels and buttons. The list's font and
 // row height are left out on purpose: they are computed while the bars still have their
@@ -67,35 +63,17 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("bounds");
         QTest::addColumn<int>("points");
-        const auto rows = [](QSize size, const char* tag, std::initializer_list<std::pair<const char*, Expected>> list) {
-            for (const auto& [name, expected] : list)
-                QTest::addRow("%s %s", tag, name) << size << QString::fromLatin1(name) << expected.bounds
-                                                  << expected.points;
-        };
-        // The designed size gives back the designed layout.
-        const design::WindowDesign& window = design::kWindow;
-        const QSize designed(window.clientSize.width, window.clientSize.height);
-        const std::pair<const design::ControlDesign*, int> designedRows[] = {
-            {&window.esci, 16},      {&window.vaiIndietro, 16}, {&window.panel1, 16},
-            {&window.caricaSwf, 9},  {&window.rzButton1, 9},    {&window.rzButton2, 12},
-        };
-        for (const auto& [control, points] : designedRows)
-            QTest::newRow(test::rowTag(*control, "579x454").constData())
-                << designed << test::controlName(*control) << test::designedRect(*control) << points;
-        rows(QSize(1158, 908), "1158x908",
-             {{"Esci", {{1, 1, 1156, 64}, 32}},
-              {"VaiIndietro", {{1, 65, 1156, 64}, 32}},
-              {"Panel1", {{1, 801, 1156, 106}, 0}},
-              {"CaricaSwf", {{1, 129, 1156, 672}, 0}},
-              {"RzButton1", {{16, 16, 355, 66}, 18}},
-              {"RzButton2", {{465, 16, 194, 66}, 24}}});
-        rows(QSize(290, 227), "290x227",
-             {{"Esci", {{1, 1, 288, 16}, 7}},
-              {"VaiIndietro", {{1, 17, 288, 16}, 7}},
-              {"Panel1", {{1, 200, 288, 26}, 0}},
-              {"CaricaSwf", {{1, 33, 288, 167}, 0}},
-              {"RzButton1", {{4, 4, 88, 16}, 4}},
-              {"RzButton2", {{116, 4, 48, 16}, 5}}});
+        // The install choice's target and font are checked on their own below.
+        for (const test::KnownSize& known : test::kKnownSizes) {
+            const QSize size(known.content.width, known.content.height);
+            for (const test::KnownControl& control : known.controls) {
+                if (control.name == "Installa")
+                    continue;
+                const QString name = QString::fromLatin1(control.name.data(), qsizetype(control.name.size()));
+                QTest::addRow("%s %s", known.tag.data(), qPrintable(name))
+                    << size << name << toRect(control.bounds) << control.points;
+            }
+        }
     }
 
     void knownSizes()
@@ -117,26 +95,27 @@ private slots:
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QRect>("target");
-        QTest::newRow("579x454") << QSize(design::kWindow.clientSize.width, design::kWindow.clientSize.height)
-                                 << test::designedRect(design::kWindow.installa);
-        QTest::newRow("1158x908") << QSize(1158, 908) << QRect(689, 16, 435, 48);
-        QTest::newRow("290x227") << QSize(290, 227) << QRect(172, 4, 108, 12);
+        QTest::addColumn<int>("points");
+        // The box's size when its font is scaled decides that font: the smaller of width
+        // and height growth from the captured 10 points on 217 x 24, truncated.
+        for (const test::KnownSize& known : test::kKnownSizes) {
+            const test::KnownControl& installa = known.controls.back();
+            QTest::newRow(known.tag.data()) << QSize(known.content.width, known.content.height)
+                                            << toRect(installa.bounds) << installa.points;
+        }
     }
 
     void installChoiceReachesItsTargetBeforeItsFont()
     {
         QFETCH(QSize, size);
         QFETCH(QRect, target);
+        QFETCH(int, points);
         InstallFixture install({.projects = {}});
-        // The box's size when its font is scaled decides that font: the smaller of
-        // width and height growth from the captured 10 points on 217 x 24.
         TForm1& form = shownAt(install, size);
         const QRect bounds = form.Installa->geometry();
         QCOMPARE(bounds.topLeft(), target.topLeft());
         QCOMPARE(bounds.width(), target.width());
-        const int expectedPoints = std::max(1, int(std::min(float(10.0f / 217 * target.width()),
-                                                            float(10.0f / 24 * target.height()))));
-        QCOMPARE(form.Installa->fontPoints(), expectedPoints);
+        QCOMPARE(form.Installa->fontPoints(), points);
         QCOMPARE(bounds.height(), form.Installa->heightForFont());
     }
 

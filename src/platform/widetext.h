@@ -9,6 +9,11 @@ namespace quintavo::platform {
 // Windows names are UTF-16 that need not be well formed: a lone surrogate is a valid
 // character of a file name. The launcher carries them in WTF-8, UTF-8 that also encodes a
 // lone surrogate in three bytes, so every name goes to the system and back unchanged.
+//
+// Part of the seam on purpose: a Windows front end shows the names the platform layer
+// hands over and passes texts to the W functions, and it must turn them into UTF-16 by
+// this same rule. Only the Win32 layer implements it; the POSIX layer passes names on as
+// bytes and the Qt front end decodes them itself.
 
 // UTF-16 as WTF-8: a surrogate pair becomes one four-byte character, a lone surrogate
 // its own three bytes.

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "resizemath.h"
+
+#include <array>
+#include <ostream>
+#include <string_view>
+
+namespace quintavo::test {
+
+// One control of the main window's content panel at a known size: its bounds inside its
+// parent (the buttons and the install choice sit in the bottom bar) and its font in
+// points, 0 where that size leaves the font unchecked. The install choice's height is its
+// target: the box itself takes the height its font gives it.
+struct KnownControl {
+    std::string_view name;
+    resize::Bounds bounds;
+    int points = 0;
+};
+
+struct KnownSize {
+    std::string_view tag;
+    resize::Size content;
+    std::array<KnownControl, 7> controls;
+};
+
+// A size as the tests name it: its tag.
+inline void PrintTo(const KnownSize& known, std::ostream* out)
+{
+    *out << known.tag;
+}
+
+// The layout at the sizes it is known at, worked out by hand from the designed table once
+// and written out here only: the arithmetic's tests, both front ends' tests and, printed
+// by e2e_design, the end-to-end tests check against it.
+inline constexpr KnownSize kKnownSizes[] = {
+    {"579x454",
+     {579, 454},
+     {{{"Esci", {1, 1, 577, 32}, 16},
+       {"VaiIndietro", {1, 33, 577, 32}, 16},
+       {"Panel1", {1, 400, 577, 53}, 16},
+       {"CaricaSwf", {1, 65, 577, 335}, 9},
+       {"RzButton1", {8, 8, 177, 33}, 9},
+       {"RzButton2", {232, 8, 97, 33}, 12},
+       {"Installa", {344, 8, 217, 24}, 10}}}},
+    // Every bound doubles.
+    {"1158x908",
+     {1158, 908},
+     {{{"Esci", {1, 1, 1156, 64}, 32},
+       {"VaiIndietro", {1, 65, 1156, 64}, 32},
+       {"Panel1", {1, 801, 1156, 106}, 0},
+       {"CaricaSwf", {1, 129, 1156, 672}, 0},
+       {"RzButton1", {16, 16, 355, 66}, 18},
+       {"RzButton2", {465, 16, 194, 66}, 24},
+       {"Installa", {689, 16, 435, 48}, 20}}}},
+    // Every bound halves. The top bars' width candidate, 16/577 x 288, is just under 8:
+    // 7 points; the install choice's, 10/217 x 108, just under 5: 4 points.
+    {"290x227",
+     {290, 227},
+     {{{"Esci", {1, 1, 288, 16}, 7},
+       {"VaiIndietro", {1, 17, 288, 16}, 7},
+       {"Panel1", {1, 200, 288, 26}, 0},
+       {"CaricaSwf", {1, 33, 288, 167}, 0},
+       {"RzButton1", {4, 4, 88, 16}, 4},
+       {"RzButton2", {116, 4, 48, 16}, 5},
+       {"Installa", {172, 4, 108, 12}, 4}}}},
+};
+
+} // namespace quintavo::test
