@@ -163,7 +163,7 @@ std::optional<StartedProgram> startProgram(const ProgramCommand& command, const 
     // Installers that need an administrator are refused by CreateProcessW; the shell asks
     // for consent (UAC) and starts them elevated.
     const bool started = failure == 0
-        || (failure == ERROR_ELEVATION_REQUIRED
+        || (failure == kErrorElevationRequired
             && calls.shellOpen(application.empty() ? systemPath(program) : application, parametersOf(command)));
     if (!started)
         return std::nullopt;

@@ -9,6 +9,10 @@
 
 namespace quintavo::platform {
 
+// ERROR_ELEVATION_REQUIRED, CreateProcessW's answer for a program that needs an
+// administrator; mingw-w64's headers lack the name.
+constexpr unsigned long kErrorElevationRequired = 740;
+
 // The two ways Windows starts a program, as steps a test can replace: a machine whose
 // installers need an administrator cannot be had under Wine.
 struct StartCalls {

@@ -251,7 +251,7 @@ protected:
 
 TEST_F(ElevationFallbackTest, AnInstallerThatNeedsElevationStartsThroughTheShell)
 {
-    ASSERT_TRUE(startProgram(installerCommand(m_installer), callsAnswering(ERROR_ELEVATION_REQUIRED)).has_value());
+    ASSERT_TRUE(startProgram(installerCommand(m_installer), callsAnswering(kErrorElevationRequired)).has_value());
     ASSERT_EQ(m_created.size(), 1u);
     EXPECT_EQ(m_created[0].second, toWide("\"" + m_installer + "\""));
     ASSERT_EQ(m_shellOpened.size(), 1u);
@@ -263,7 +263,7 @@ TEST_F(ElevationFallbackTest, JavaThatNeedsElevationGetsTheRestOfTheLine)
 {
     const EnvironmentVariable path(L"PATH", toWide(".;" + m_base + "bin"));
     ASSERT_EQ(enterFolder(m_projects), std::nullopt);
-    ASSERT_TRUE(startProgram(projectCommand(m_base, m_project), callsAnswering(ERROR_ELEVATION_REQUIRED)).has_value());
+    ASSERT_TRUE(startProgram(projectCommand(m_base, m_project), callsAnswering(kErrorElevationRequired)).has_value());
     ASSERT_EQ(m_created.size(), 1u);
     EXPECT_EQ(m_created[0].first, toWide(m_java));
     EXPECT_EQ(m_created[0].second, toWide(m_projectLine));
@@ -287,7 +287,7 @@ TEST_F(ElevationFallbackTest, OtherFailuresAreNotRetried)
 TEST_F(ElevationFallbackTest, ConsentRefusedStartsNothing)
 {
     EXPECT_FALSE(
-        startProgram(installerCommand(m_installer), callsAnswering(ERROR_ELEVATION_REQUIRED, false)).has_value());
+        startProgram(installerCommand(m_installer), callsAnswering(kErrorElevationRequired, false)).has_value());
     EXPECT_EQ(m_shellOpened.size(), 1u);
 }
 
