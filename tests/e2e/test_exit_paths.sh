@@ -26,7 +26,9 @@ make_install_folder "$install"
 : >"$install/jclic/p.zip"
 : >"$install/jclic/q.zip"
 use_stand_in_java
-export E2E_CHILD_SECONDS=30
+# Longer than the test can take on a loaded machine (it took 72 s once): the first java
+# must still run at the end. The clean-up ends every group.
+export E2E_CHILD_SECONDS=600
 
 # children: the launcher's child processes, ended ones included.
 children() {
