@@ -26,24 +26,27 @@ public:
     StartedProgram& operator=(StartedProgram&&) noexcept;
     ~StartedProgram();
 
-    // Becomes readable when the program has ended; -1 where there is no such descriptor,
-    // and then the owner calls collectIfEnded() now and then.
-    int endDescriptor() const;
-
     // Collects the program if it has ended; true once nothing is left to collect.
     bool collectIfEnded();
 
     // The system's number for the program (a process id), for tests and diagnostics.
     long long processId() const;
 
+    // The system's own record of the program, for what one platform adds to this seam.
+    const Handle* handle() const { return m_handle.get(); }
+
 private:
     std::unique_ptr<Handle> m_handle;
 };
 
 // Starts the program without waiting for it, in the launcher's working folder; nothing
-// when the start failed. POSIX: `arguments[0]` searched on PATH, in a session of its own,
-// default signals, only descriptors 0, 1 and 2. Windows: `line` as it stands, shown
-// normally, no handle inherited, and the working folder never searched for the program.
+// when the start failed. The program `arguments[0]` names is started by its full path: a
+// name with no folder is looked for by the launcher itself, in the absolute folders of
+// PATH only (on Windows after its own folder and the system folders), never in the
+// working folder. POSIX: the argument vector, in a session of its own, default signals,
+// only descriptors 0, 1 and 2. Windows: `line` as it stands, shown normally with no
+// console window, no handle inherited; one that needs an administrator is started through
+// the shell, which asks for consent.
 std::optional<StartedProgram> startProgram(const ProgramCommand& command);
 
 } // namespace quintavo::platform

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for java.exe and the three installers: it records how it was started and
-// ends. One record, appended under a lock to the file that E2E_STARTS_FILE names (a
+// ends, E2E_STANDIN_SECONDS later when that is set. Like the real java.exe it is a console
+// program, so the system gives it a console window unless its starter asks for none.
+// One record, appended under a lock to the file that E2E_STARTS_FILE names (a
 // Windows path; without it, starts.txt beside the program), in UTF-8:
 //   program <its own full path>
 //   cmdline <the command line exactly as it was given>
@@ -9,6 +11,7 @@
 //   --
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -73,9 +76,18 @@ std::string showCommand()
     return std::to_string(startup.wShowWindow);
 }
 
+// Seconds to stay running after the record is written, so that a console window it was
+// given stays up for the test to see.
+DWORD lingerMilliseconds()
+{
+    wchar_t seconds[16]{};
+    const DWORD length = GetEnvironmentVariableW(L"E2E_STANDIN_SECONDS", seconds, 16);
+    return length == 0 || length >= 16 ? 0 : static_cast<DWORD>(_wtoi(seconds)) * 1000;
+}
+
 } // namespace
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
+int wmain()
 {
     const std::string record = "program " + utf8(ownPath()) + "\ncmdline " + utf8(GetCommandLineW()) + "\ncwd " +
                                utf8(workingFolder()) + "\nshow " + showCommand() + "\n--\n";
@@ -94,5 +106,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         UnlockFileEx(file, 0, MAXDWORD, MAXDWORD, &whole);
     }
     CloseHandle(file);
+    Sleep(lingerMilliseconds());
     return written ? 0 : 1;
 }

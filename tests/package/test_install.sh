@@ -51,7 +51,7 @@ expect_package_gone() {
 
 # Installed and purged with no project added: nothing of it stays.
 install_package
-[ "$(stat -c '%U:%G %a' "$PACKAGE_PROJECTS")" = "root:quintavo 2775" ] ||
+[ "$(stat -c '%U:%G %a' "$PACKAGE_PROJECTS")" = "root:quintavo 3775" ] ||
     fail "the projects folder is $(stat -c '%U:%G %a' "$PACKAGE_PROJECTS")"
 [ "$(getent group quintavo | cut -d: -f3)" -lt 1000 ] || fail "quintavo is not a system group"
 [ "$(man -w quintavo)" = /usr/share/man/man1/quintavo.1.gz ] || fail "man finds $(man -w quintavo)"

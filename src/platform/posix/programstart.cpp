@@ -1,19 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/programstart.h"
 
+#include "platform/pathsyntax.h"
 #include "posix/childlocale.h"
+#include "posix/programend.h"
+#include "searchfolders.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
+#include <optional>
 #include <spawn.h>
+#include <string>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 extern char** environ;
 
@@ -119,6 +126,34 @@ std::vector<char*> pointerList(const std::vector<std::string>& texts)
     return list;
 }
 
+// PATH as the C library's own search reads it: the system's default list when unset.
+std::string searchList()
+{
+    if (const char* path = std::getenv("PATH"))
+        return path;
+    std::string list(confstr(_CS_PATH, nullptr, 0), '\0');
+    if (list.empty())
+        return list;
+    confstr(_CS_PATH, list.data(), list.size());
+    list.pop_back();
+    return list;
+}
+
+// The files a program named `name` may be: itself when it names a folder; otherwise
+// `name` in each absolute PATH folder, in order, never in the working folder.
+std::vector<std::string> programCandidates(const std::string& name)
+{
+    if (name.find('/') != std::string::npos)
+        return {name};
+    std::vector<std::string> candidates;
+    for (std::string& folder : programSearchFolders(searchList(), kPathListSeparator, isAbsolutePath)) {
+        if (!folder.ends_with('/'))
+            folder.push_back('/');
+        candidates.push_back(folder + name);
+    }
+    return candidates;
+}
+
 int openPidDescriptor(pid_t pid)
 {
     const long descriptor = syscall(SYS_pidfd_open, pid, 0);
@@ -156,9 +191,9 @@ StartedProgram::StartedProgram(StartedProgram&&) noexcept = default;
 StartedProgram& StartedProgram::operator=(StartedProgram&&) noexcept = default;
 StartedProgram::~StartedProgram() = default;
 
-int StartedProgram::endDescriptor() const
+int endDescriptor(const StartedProgram& program)
 {
-    return m_handle ? m_handle->pidDescriptor : -1;
+    return program.handle() != nullptr ? program.handle()->pidDescriptor : -1;
 }
 
 long long StartedProgram::processId() const
@@ -184,7 +219,7 @@ bool StartedProgram::collectIfEnded()
 std::optional<StartedProgram> startProgram(const ProgramCommand& command)
 {
     const std::vector<std::string>& arguments = command.arguments;
-    if (arguments.empty())
+    if (arguments.empty() || arguments.front().empty())
         return std::nullopt;
     // An argument cannot carry a NUL byte; passing the part before it would run
     // something other than what was asked for.
@@ -204,10 +239,14 @@ std::optional<StartedProgram> startProgram(const ProgramCommand& command)
     const std::vector<std::string> environment = childEnvironment(ownEnvironment(), environmentIsUtf8());
     std::vector<char*> envp = pointerList(environment);
 
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], actions.get(), attributes.get(), argv.data(), envp.data()) != 0)
-        return std::nullopt;
-    return StartedProgram(std::make_unique<StartedProgram::Handle>(pid, openPidDescriptor(pid)));
+    // As the C library's search would, the next candidate is tried when one cannot be
+    // run (missing, not executable, a folder); the program keeps the name it was given.
+    for (const std::string& program : programCandidates(arguments.front())) {
+        pid_t pid = -1;
+        if (posix_spawn(&pid, program.c_str(), actions.get(), attributes.get(), argv.data(), envp.data()) == 0)
+            return StartedProgram(std::make_unique<StartedProgram::Handle>(pid, openPidDescriptor(pid)));
+    }
+    return std::nullopt;
 }
 
 } // namespace quintavo::platform

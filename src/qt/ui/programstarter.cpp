@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "programstarter.h"
 
+#include "platform/posix/programend.h"
+
 #include <QSocketNotifier>
 
 #include <algorithm>
@@ -28,8 +30,8 @@ void ProgramStarter::start(const platform::ProgramCommand& command)
     if (!program)
         return;
     auto running = std::make_unique<Running>(Running{std::move(*program), nullptr});
-    if (running->program.endDescriptor() >= 0) {
-        running->ended = new QSocketNotifier(running->program.endDescriptor(), QSocketNotifier::Read, this);
+    if (const int ended = platform::endDescriptor(running->program); ended >= 0) {
+        running->ended = new QSocketNotifier(ended, QSocketNotifier::Read, this);
         connect(running->ended, &QSocketNotifier::activated, this, &ProgramStarter::reapEnded);
     }
     m_running.push_back(std::move(running));

@@ -11,6 +11,26 @@
 
 namespace {
 
+// The working folder is the project folder, which teachers (on some shares pupils too)
+// can write, and the program itself may sit on such a share: no DLL may be loaded from
+// either. Both calls, each for the systems the other misses: SetDllDirectoryW(L"") takes
+// the working folder out of the classic search order on every Windows this program runs
+// on; SetDefaultDllDirectories, where the system has it (Windows 8 and later, 7 SP1 with
+// KB2533623; looked up at run time so the program still starts without it), makes every
+// later load, a system DLL's or a shell extension's included, look in System32 alone,
+// where every DLL this program uses lives.
+void keepDllSearchToTheSystem()
+{
+    SetDllDirectoryW(L"");
+    using SetDefaultDllDirectoriesCall = BOOL(WINAPI*)(DWORD);
+    const HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
+    const auto setDefault = kernel == nullptr ? nullptr
+        : reinterpret_cast<SetDefaultDllDirectoriesCall>(
+              reinterpret_cast<void*>(GetProcAddress(kernel, "SetDefaultDllDirectories")));
+    if (setDefault != nullptr)
+        setDefault(LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
 int runMessageLoop(quintavo::win32::TForm1& form)
 {
     MSG message{};
@@ -27,6 +47,7 @@ int runMessageLoop(quintavo::win32::TForm1& form)
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
+    keepDllSearchToTheSystem();
     using namespace quintavo::win32;
     const ComScope com;
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};

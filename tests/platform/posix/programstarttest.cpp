@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "projectcommand.h"
 
+#include "platform/posix/programend.h"
 #include "platform/programstart.h"
 
 #include <gtest/gtest.h>
@@ -68,8 +69,8 @@ bool waitForEnd(StartedProgram& child)
     while (!child.collectIfEnded()) {
         if (std::chrono::steady_clock::now() >= deadline)
             return false;
-        if (child.endDescriptor() >= 0) {
-            pollfd end{child.endDescriptor(), POLLIN, 0};
+        if (platform::endDescriptor(child) >= 0) {
+            pollfd end{platform::endDescriptor(child), POLLIN, 0};
             poll(&end, 1, 100);
         } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -320,6 +321,50 @@ TEST_F(LaunchProcessStarter, BareNamesAreSearchedOnThePath)
     }
 }
 
+// An empty PATH entry, "." and any relative entry name the working folder or a folder
+// below it: that is the project folder, where whoever adds projects may plant a "java".
+// The planted one never runs; the one in PATH's absolute folders does, or nothing at all.
+TEST_F(LaunchProcessStarter, BareNameIsNeverTakenFromTheWorkingFolder)
+{
+    const fs::path planted = m_folder / "planted ran";
+    const fs::path projects = m_folder / "jclic";
+    for (const fs::path& folder : {projects, projects / "sub"}) {
+        fs::create_directories(folder);
+        writeFile(folder / "java", "#!/bin/sh\ntouch '" + planted.string() + "'\n", fs::perms::owner_all);
+    }
+    const std::string bin = binFolderWith({"java"}).string();
+    const std::string empty = (m_folder / "empty").string();
+    fs::create_directory(empty);
+    const ScopedWorkingFolder here(projects);
+
+    struct Case {
+        const char* what;
+        std::string path;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"leading empty entry", ":" + bin + ":/usr/bin:/bin", true},
+        {"empty entry inside", empty + "::" + bin, true},
+        {"dot first", ".:" + bin + ":/usr/bin:/bin", true},
+        {"relative entry first", "sub:" + bin, true},
+        {"java nowhere else", ".:sub::" + empty, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScopedEnvironment path("PATH", c.path);
+        if (c.starts) {
+            const auto report = runProbe({"java", "-jar", "x.jar"});
+            ASSERT_TRUE(report);
+            EXPECT_EQ(report->arguments, (std::vector<std::string>{"-jar", "x.jar"}));
+        } else {
+            ScopedErrorCapture errors(m_folder / "stderr.txt");
+            EXPECT_FALSE(startProgram({"java", "-jar", "x.jar"}));
+            EXPECT_EQ(errors.text(), "");
+        }
+        EXPECT_FALSE(fs::exists(planted)) << "the java in the working folder ran";
+    }
+}
+
 TEST_F(LaunchProcessStarter, NameWithSlashIsAPathFromTheWorkingFolder)
 {
     binFolderWith({"probe"});
@@ -419,9 +464,9 @@ TEST_F(LaunchProcessStarter, EndedChildIsReapedAndLeavesNoZombie)
     std::optional<StartedProgram> child = startProgram({"true"});
     ASSERT_TRUE(child);
     const auto pid = static_cast<pid_t>(child->processId());
-    if (child->endDescriptor() >= 0) {
-        EXPECT_NE(fcntl(child->endDescriptor(), F_GETFD) & FD_CLOEXEC, 0);
-        pollfd end{child->endDescriptor(), POLLIN, 0};
+    if (platform::endDescriptor(*child) >= 0) {
+        EXPECT_NE(fcntl(platform::endDescriptor(*child), F_GETFD) & FD_CLOEXEC, 0);
+        pollfd end{platform::endDescriptor(*child), POLLIN, 0};
         ASSERT_EQ(poll(&end, 1, static_cast<int>(std::chrono::milliseconds(kPatience).count())), 1);
         EXPECT_TRUE(child->collectIfEnded()) << "the call that collects the child reports it gone";
     }
@@ -453,8 +498,8 @@ TEST_F(LaunchProcessStarter, RunningChildIsLeftAlone)
     ASSERT_TRUE(child);
     const auto pid = static_cast<pid_t>(child->processId());
     EXPECT_FALSE(child->collectIfEnded());
-    if (child->endDescriptor() >= 0) {
-        pollfd end{child->endDescriptor(), POLLIN, 0};
+    if (platform::endDescriptor(*child) >= 0) {
+        pollfd end{platform::endDescriptor(*child), POLLIN, 0};
         EXPECT_EQ(poll(&end, 1, 0), 0);
     }
     ASSERT_EQ(kill(pid, SIGTERM), 0);
@@ -469,7 +514,7 @@ TEST_F(LaunchProcessStarter, DroppingTheRecordNeitherEndsNorWaits)
         std::optional<StartedProgram> child = startProgram({"sleep", "60"});
         ASSERT_TRUE(child);
         pid = static_cast<pid_t>(child->processId());
-        descriptor = child->endDescriptor();
+        descriptor = platform::endDescriptor(*child);
     }
     if (descriptor >= 0) {
         errno = 0;
@@ -485,13 +530,13 @@ TEST_F(LaunchProcessStarter, MovingHandsTheRecordOver)
     std::optional<StartedProgram> first = startProgram({"sleep", "60"});
     ASSERT_TRUE(first);
     const auto pid = static_cast<pid_t>(first->processId());
-    const int descriptor = first->endDescriptor();
+    const int descriptor = platform::endDescriptor(*first);
 
     StartedProgram moved(std::move(*first));
-    EXPECT_EQ(first->endDescriptor(), -1);
+    EXPECT_EQ(platform::endDescriptor(*first), -1);
     first.reset();
     EXPECT_EQ(moved.processId(), pid);
-    EXPECT_EQ(moved.endDescriptor(), descriptor);
+    EXPECT_EQ(platform::endDescriptor(moved), descriptor);
     if (descriptor >= 0) {
         EXPECT_NE(fcntl(descriptor, F_GETFD), -1) << "the moved-from record closed the descriptor";
     }
@@ -501,7 +546,7 @@ TEST_F(LaunchProcessStarter, MovingHandsTheRecordOver)
     const auto otherPid = static_cast<pid_t>(other->processId());
     *other = std::move(moved);
     EXPECT_EQ(other->processId(), pid);
-    EXPECT_EQ(other->endDescriptor(), descriptor);
+    EXPECT_EQ(platform::endDescriptor(*other), descriptor);
     killAndForget(otherPid);
 
     ASSERT_EQ(kill(pid, SIGTERM), 0);

@@ -3,8 +3,10 @@
 #include "projectcommand.h"
 
 #include "platform/executable.h"
+#include "platform/pathsyntax.h"
 #include "platform/programstart.h"
 #include "platform/workingfolder.h"
+#include "win32/startcalls.h"
 
 #include "tempfolder.h"
 
@@ -56,9 +58,10 @@ protected:
         const std::string build = executablePath().substr(0, executablePath().rfind('\\'));
         const std::wstring standIn = toWide(build + "\\standin.exe");
         m_folder.makeFolder(kBase);
-        for (const char* folder : {"\\jclic", "\\bin", "\\install", "\\vac\xC3\xADo"})
+        for (const char* folder : {"\\jclic", "\\jclic\\sub", "\\bin", "\\install", "\\vac\xC3\xADo"})
             m_folder.makeFolder(kBase + folder);
-        for (const std::string& copy : {m_projects + "\\java.exe", m_java, m_installer}) {
+        for (const std::string& copy :
+             {m_projects + "\\java.exe", m_projects + "\\sub\\java.exe", m_java, m_installer}) {
             if (!CopyFileW(standIn.c_str(), systemPath(copy).c_str(), TRUE))
                 throw std::runtime_error("cannot copy the stand-in to " + copy);
         }
@@ -118,7 +121,6 @@ TEST_F(ProgramStartTest, StartsJavaFoundOnPathWithTheLineAsItStands)
     ASSERT_EQ(command.line, m_projectLine);
     std::optional<StartedProgram> started = startProgram(command);
     ASSERT_TRUE(started.has_value());
-    EXPECT_EQ(started->endDescriptor(), -1);
     EXPECT_TRUE(started->collectIfEnded());
 
     const std::optional<Record> record = awaitRecord();
@@ -177,6 +179,130 @@ TEST_F(ProgramStartTest, StartsNothingWhenJavaIsOnlyInTheProjectFolder)
     const EnvironmentVariable path(L"PATH", toWide(m_base + "vac\xC3\xADo"));
     ASSERT_EQ(enterFolder(m_projects), std::nullopt);
     EXPECT_FALSE(startProgram(projectCommand(m_base, m_project)).has_value());
+}
+
+// An empty PATH entry, "." and any other relative entry name the working folder or a
+// folder below it, the project folder: the java.exe planted there never runs, the one
+// in PATH's absolute folders does, or nothing at all.
+TEST_F(ProgramStartTest, NeverTakesJavaFromARelativePathEntry)
+{
+    const std::string bin = m_base + "bin";
+    const std::string empty = m_base + "vac\xC3\xADo";
+    struct Case {
+        const char* what;
+        std::string path;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"dot first", ".;" + bin, true},
+        {"empty entry inside", "C:\\x;;" + bin, true},
+        {"leading empty entry", ";" + bin, true},
+        {"relative entry first", "sub;" + bin, true},
+        {"a drive's working folder", m_projects.substr(0, 2) + "sub;" + bin, true},
+        {"java nowhere else", ".;;sub;" + empty, false},
+    };
+    ASSERT_EQ(enterFolder(m_projects), std::nullopt);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const EnvironmentVariable path(L"PATH", toWide(c.path));
+        const std::optional<StartedProgram> started = startProgram(projectCommand(m_base, m_project));
+        ASSERT_EQ(started.has_value(), c.starts);
+        if (!c.starts)
+            continue;
+        const std::optional<Record> record = awaitRecord();
+        ASSERT_TRUE(record.has_value());
+        EXPECT_EQ(record->program, m_java) << "a java.exe below the working folder ran";
+        EXPECT_EQ(record->commandLine, m_projectLine);
+    }
+}
+
+TEST(PathSyntax, AbsoluteOnlyWhatNeitherTheWorkingFolderNorItsDriveChanges)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"C:\\java\\bin", true}, {"c:/java", true},   {"\\\\servidor\\java", true}, {"\\\\?\\C:\\java", true},
+        {"", false},             {".", false},        {"bin", false},               {"..\\bin", false},
+        {"\\java", false},       {"C:java", false},   {"C:", false},
+    };
+    for (const auto& [path, absolute] : cases)
+        EXPECT_EQ(isAbsolutePath(path), absolute) << path;
+}
+
+// CreateProcessW refuses a program that needs an administrator; the shell is asked
+// instead, which shows Windows' consent prompt. Wine has no such prompt, so the refusal
+// is played by a stand-in step.
+class ElevationFallbackTest : public ProgramStartTest {
+protected:
+    StartCalls callsAnswering(unsigned long failure, bool shellStarts = true)
+    {
+        return {
+            [=, this](const std::wstring& application, std::wstring& line) {
+                m_created.emplace_back(application, line);
+                return failure;
+            },
+            [=, this](const std::wstring& program, const std::wstring& parameters) {
+                m_shellOpened.emplace_back(program, parameters);
+                return shellStarts;
+            },
+        };
+    }
+    std::vector<std::pair<std::wstring, std::wstring>> m_created;
+    std::vector<std::pair<std::wstring, std::wstring>> m_shellOpened;
+};
+
+TEST_F(ElevationFallbackTest, AnInstallerThatNeedsElevationStartsThroughTheShell)
+{
+    ASSERT_TRUE(startProgram(installerCommand(m_installer), callsAnswering(kErrorElevationRequired)).has_value());
+    ASSERT_EQ(m_created.size(), 1u);
+    EXPECT_EQ(m_created[0].second, toWide("\"" + m_installer + "\""));
+    ASSERT_EQ(m_shellOpened.size(), 1u);
+    EXPECT_EQ(m_shellOpened[0].first, toWide(m_installer));
+    EXPECT_EQ(m_shellOpened[0].second, L"");
+}
+
+TEST_F(ElevationFallbackTest, JavaThatNeedsElevationGetsTheRestOfTheLine)
+{
+    const EnvironmentVariable path(L"PATH", toWide(".;" + m_base + "bin"));
+    ASSERT_EQ(enterFolder(m_projects), std::nullopt);
+    ASSERT_TRUE(startProgram(projectCommand(m_base, m_project), callsAnswering(kErrorElevationRequired)).has_value());
+    ASSERT_EQ(m_created.size(), 1u);
+    EXPECT_EQ(m_created[0].first, toWide(m_java));
+    EXPECT_EQ(m_created[0].second, toWide(m_projectLine));
+    ASSERT_EQ(m_shellOpened.size(), 1u);
+    EXPECT_EQ(m_shellOpened[0].first, toWide(m_java));
+    EXPECT_EQ(m_shellOpened[0].second, toWide("-jar \"" + m_base + "jar\\jclic.jar\" \"" + m_project + "\""));
+}
+
+TEST_F(ElevationFallbackTest, OtherFailuresAreNotRetried)
+{
+    for (const unsigned long failure : {ERROR_ACCESS_DENIED, ERROR_BAD_EXE_FORMAT, ERROR_FILE_NOT_FOUND}) {
+        SCOPED_TRACE(failure);
+        m_created.clear();
+        m_shellOpened.clear();
+        EXPECT_FALSE(startProgram(installerCommand(m_installer), callsAnswering(failure)).has_value());
+        EXPECT_EQ(m_created.size(), 1u);
+        EXPECT_TRUE(m_shellOpened.empty());
+    }
+}
+
+TEST_F(ElevationFallbackTest, ConsentRefusedStartsNothing)
+{
+    EXPECT_FALSE(
+        startProgram(installerCommand(m_installer), callsAnswering(kErrorElevationRequired, false)).has_value());
+    EXPECT_EQ(m_shellOpened.size(), 1u);
+}
+
+// The shell's own start, as an installer that needs an administrator gets it once
+// consent is given: in the working folder, shown normally, with its parameters.
+TEST_F(ElevationFallbackTest, TheShellStartsTheProgramInTheWorkingFolder)
+{
+    ASSERT_EQ(enterFolder(m_projects), std::nullopt);
+    ASSERT_TRUE(systemStartCalls().shellOpen(toWide(m_installer), L"/s \"dos palabras\""));
+    const std::optional<Record> record = awaitRecord();
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->program, m_installer);
+    EXPECT_TRUE(record->commandLine.ends_with(" /s \"dos palabras\"")) << record->commandLine;
+    EXPECT_EQ(record->folder, m_projects);
+    EXPECT_EQ(record->show, std::to_string(SW_SHOWNORMAL));
 }
 
 TEST_F(ProgramStartTest, StartsAnInstallerByItsQuotedFullPath)
