@@ -174,3 +174,14 @@ design_table() {
     [ -s "$E2E_TMP/design" ] || wine "$E2E_DESIGN" | tr -d '\r' >"$E2E_TMP/design"
     cat "$E2E_TMP/design"
 }
+
+# stand_in_icacls: a recording icacls.exe in this test's system folder, run in place of
+# Wine's own, which sets no access list (Wine keeps none).
+stand_in_icacls() {
+    record_starts
+    local icacls="$WINEPREFIX/drive_c/windows/system32/icacls.exe"
+    # The prefix's files are links to the run's: this one is replaced, not written through.
+    rm -f "$icacls"
+    cp "$E2E_STANDIN" "$icacls"
+    export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;icacls.exe=n"
+}
