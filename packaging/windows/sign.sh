@@ -12,6 +12,6 @@ file=$1
 stamp=()
 [ -z "${QUINTAVO_SIGN_TIMESTAMP:-}" ] || stamp=(-ts "$QUINTAVO_SIGN_TIMESTAMP")
 osslsigncode sign -certs "$QUINTAVO_SIGN_CERT" -key "$QUINTAVO_SIGN_KEY" -h sha256 \
-    -n Quintavo -i "${QUINTAVO_ABOUT_URL:?the maker's web address}" "${stamp[@]}" \
+    -n Quintavo -i "${QUINTAVO_ABOUT_URL:?the web address to name}" "${stamp[@]}" \
     -in "$file" -out "$file.signed" >/dev/null
 mv "$file.signed" "$file"
