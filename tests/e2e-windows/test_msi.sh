@@ -23,6 +23,9 @@ product=$(msiinfo export "$QUINTAVO_MSI" Property | tr -d '\r' | sed -n 's/^Prod
 key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$product"
 folder=$(unix_path 'C:\Program Files\Quintavo')
 
+msiinfo export "$QUINTAVO_MSI" Property | grep -qP '^SecureCustomProperties\t(.*;)?TEACHERS(;|\r?$)' ||
+    fail "TEACHERS is not a secure property: a managed install would drop it"
+
 wine msiexec /i "$msi" /qn TEACHERS=Profesores >>"$E2E_TMP/launcher.log" 2>&1 || fail "msiexec /i ended with code $?"
 expect_installed "$mode" "$folder"
 expect_entry_fields "$mode" "$key"
