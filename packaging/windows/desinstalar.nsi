@@ -16,6 +16,10 @@
 
 !include quintavo.nsh
 
+; An administrator who starts it (from Windows' list of programs, say) is asked to elevate,
+; which removing an install for every user needs; anybody else runs it as they are.
+RequestExecutionLevel highest
+
 ShowInstDetails nevershow
 AutoCloseWindow true
 Page instfiles

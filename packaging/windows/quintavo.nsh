@@ -9,9 +9,6 @@
 Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
-; Nothing asks for elevation: whoever runs it elevated (an administrator, SYSTEM under a
-; deployment tool) gets the install for the whole machine, anybody else one of their own.
-RequestExecutionLevel user
 
 !include FileFunc.nsh
 !include LogicLib.nsh

@@ -14,6 +14,10 @@
 !include quintavo.nsh
 !include MUI2.nsh
 
+; It asks for no elevation: whoever runs it elevated (an administrator, SYSTEM under a
+; deployment tool) gets the install for the whole machine, anybody else one of their own.
+RequestExecutionLevel user
+
 ShowInstDetails nevershow
 VIAddVersionKey /LANG=1034 "FileDescription" "Instalador de ${PRODUCT}"
 
