@@ -159,3 +159,14 @@ stand_ins_gone() {
 wait_stand_ins_ended() {
     wait_until "${1:-20}" stand_ins_gone
 }
+
+# stand_in_icacls: a recording icacls.exe in this test's system folder, run in place of
+# Wine's own, which sets no access list (Wine keeps none).
+stand_in_icacls() {
+    record_starts
+    local icacls="$WINEPREFIX/drive_c/windows/system32/icacls.exe"
+    # The prefix's files are links to the run's: this one is replaced, not written through.
+    rm -f "$icacls"
+    cp "$E2E_STANDIN" "$icacls"
+    export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;icacls.exe=n"
+}

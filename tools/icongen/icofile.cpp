@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "icofile.h"
 
+#include <QBuffer>
 #include <QtEndian>
 
 #include <algorithm>
@@ -141,7 +142,7 @@ QByteArray iconImage(const QImage& picture, int bitsPerPixel)
 
 } // namespace
 
-QByteArray iconFile(const QList<QImage>& pictures)
+QByteArray iconFile(const QList<QImage>& pictures, const QImage& large)
 {
     QList<QByteArray> images;
     QList<std::array<int, 2>> entries; // size and bits per pixel
@@ -151,6 +152,12 @@ QByteArray iconFile(const QList<QImage>& pictures)
             entries << std::array{picture.width(), bits};
         }
     }
+    QByteArray png;
+    QBuffer pngBuffer(&png);
+    pngBuffer.open(QIODevice::WriteOnly);
+    large.convertToFormat(QImage::Format_ARGB32).save(&pngBuffer, "png");
+    images << png;
+    entries << std::array{large.width(), 32};
 
     QByteArray out;
     put16(out, 0);

@@ -2,7 +2,7 @@
 
 // Writes the application icon into the folder given: as PNGs (quintavo-16.png, -32.png,
 // -48.png) for the icon theme, and as quintavo.ico, the nine images the Windows program
-// carries. The Linux window draws the same picture itself.
+// carries and a 256-pixel one for Explorer's large views. The Linux window draws the same picture itself.
 
 #include "appicon.h"
 #include "icofile.h"
@@ -33,7 +33,8 @@ int main(int argc, char* argv[])
         }
     }
     QFile icon(folder.filePath(QStringLiteral("quintavo.ico")));
-    if (!icon.open(QIODevice::WriteOnly) || icon.write(quintavo::iconFile(pictures)) < 0) {
+    const QImage large = quintavo::drawApplicationIcon(256);
+    if (!icon.open(QIODevice::WriteOnly) || icon.write(quintavo::iconFile(pictures, large)) < 0) {
         std::fprintf(stderr, "%s: cannot write quintavo.ico\n", argv[0]);
         return 1;
     }
