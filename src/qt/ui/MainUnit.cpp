@@ -211,7 +211,7 @@ void TForm1::loadInstallFolder()
                                                             VaiIndietro})
         control->setControlCursor(cursor);
 
-    VaiIndietro->setCaption(QString::fromStdString(bannerText(CaricaSwf->projects().countEntries(kProjectMask))));
+    VaiIndietro->setCaption(QString::fromStdString(bannerText(CaricaSwf->projects().count())));
 }
 
 void TForm1::CaricaSwfClick(QObject*)

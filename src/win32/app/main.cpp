@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainUnit.h"
 #include "applicationwindow.h"
+#include "controls/filelistbox.h"
 #include "errorreport.h"
 
 #include <windows.h>
 #include <commctrl.h>
 #include <objbase.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -63,6 +66,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         }
         form.show();
         exitCode = runMessageLoop(form);
+        // A folder read stuck on a share that stopped answering would hold up the usual
+        // way out: the process ends at once.
+        if (form.CaricaSwf->readsUnderWay()) {
+            std::fflush(nullptr);
+            std::_Exit(exitCode);
+        }
         quintavo::releaseModuleState();
     } catch (...) {
         reportEscapedException(nullptr);

@@ -139,7 +139,7 @@ void TForm1::FormCreate(Control*)
                                                             RzButton2.get(), CaricaSwf.get(), VaiIndietro.get()})
         control->setControlCursor(cursor);
 
-    VaiIndietro->setCaption(platform::toWide(bannerText(CaricaSwf->projects().countEntries(kProjectMask))));
+    VaiIndietro->setCaption(platform::toWide(bannerText(CaricaSwf->projects().count())));
 }
 
 void TForm1::CaricaSwfClick(Control*)
