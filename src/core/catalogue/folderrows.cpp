@@ -7,13 +7,15 @@
 #include <bit>
 #include <functional>
 #include <numeric>
+#include <stdexcept>
 #include <string>
 
 namespace quintavo {
 
 std::string_view FolderRows::name(std::size_t row) const
 {
-    return m_rows[row].name();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(m_bytes.at(m_rows[row]));
+    return {reinterpret_cast<const char*>(bytes + 2), static_cast<std::size_t>(bytes[0] | bytes[1] << 8)};
 }
 
 namespace {
@@ -56,7 +58,7 @@ std::uint32_t FolderRowsBuilder::knownRow(std::string_view name) const
     for (std::size_t slot = slotOf(name, m_knownSlots.size()); m_knownSlots[slot] != 0;
          slot = (slot + 1) & (m_knownSlots.size() - 1)) {
         const std::uint32_t row = m_knownSlots[slot] - 1;
-        if (m_known.m_rows[row].name() == name)
+        if (m_known.name(row) == name)
             return row;
     }
     return kNotKnown;
@@ -68,9 +70,14 @@ void FolderRowsBuilder::add(std::string_view name)
     m_allKnown = m_allKnown && known != kNotKnown;
     if (m_allKnown)
         m_knownRows.push_back(known);
-    char* bytes = m_rows.m_bytes.allocate(name.size());
-    std::copy(name.begin(), name.end(), bytes);
-    m_rows.m_rows.push_back({bytes, static_cast<std::uint32_t>(name.size())});
+    if (name.size() > FolderRows::kLongestName)
+        throw std::length_error("a file name longer than any file system allows");
+    const ByteArena::Place place = m_rows.m_bytes.allocate(name.size() + 2);
+    char* bytes = m_rows.m_bytes.at(place);
+    bytes[0] = static_cast<char>(name.size() & 0xFF);
+    bytes[1] = static_cast<char>(name.size() >> 8);
+    std::copy(name.begin(), name.end(), bytes + 2);
+    m_rows.m_rows.push_back(place);
 }
 
 bool FolderRowsBuilder::placeInKnownOrder()
@@ -106,7 +113,7 @@ void FolderRowsBuilder::sortByCollation()
         keys.clear();
         keyPlaces.clear();
         for (std::size_t row = start; row < end; ++row) {
-            const std::string_view key = m_collator.sortKey(rows[row].name());
+            const std::string_view key = m_collator.sortKey(m_rows.name(row));
             keyPlaces.emplace_back(keys.size(), key.size());
             keys += key;
         }
@@ -116,7 +123,7 @@ void FolderRowsBuilder::sortByCollation()
         };
         std::sort(order.begin() + static_cast<std::ptrdiff_t>(start), order.begin() + static_cast<std::ptrdiff_t>(end),
                   [&](std::uint32_t left, std::uint32_t right) {
-                      return precedes(keyOf(left), rows[left].name(), keyOf(right), rows[right].name());
+                      return precedes(keyOf(left), m_rows.name(left), keyOf(right), m_rows.name(right));
                   });
     }
     std::string().swap(keys);
@@ -134,11 +141,11 @@ void FolderRowsBuilder::sortByCollation()
             std::size_t end;
         };
         const auto after = [&](const Head& left, const Head& right) {
-            return precedes(right.key, rows[order[right.next]].name(), left.key, rows[order[left.next]].name());
+            return precedes(right.key, m_rows.name(order[right.next]), left.key, m_rows.name(order[left.next]));
         };
         std::vector<Head> heads;
         for (std::size_t start = 0; start < count; start += kRunSize)
-            heads.push_back({std::string(m_collator.sortKey(rows[order[start]].name())), start,
+            heads.push_back({std::string(m_collator.sortKey(m_rows.name(order[start]))), start,
                              std::min(start + kRunSize, count)});
         std::make_heap(heads.begin(), heads.end(), after);
         while (!heads.empty()) {
@@ -149,7 +156,7 @@ void FolderRowsBuilder::sortByCollation()
                 heads.pop_back();
                 continue;
             }
-            head.key = m_collator.sortKey(rows[order[head.next]].name());
+            head.key = m_collator.sortKey(m_rows.name(order[head.next]));
             std::push_heap(heads.begin(), heads.end(), after);
         }
         decltype(order)().swap(order);

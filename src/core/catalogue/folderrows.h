@@ -14,7 +14,7 @@ namespace platform {
 class NameCollator;
 }
 
-// The names a list shows, in collation order: 16 bytes a row beyond the name, and no
+// The names a list shows, in collation order: 6 bytes a row beyond the name, and no
 // allocation for each. No sort key is kept: it would take more room than the name.
 class FolderRows {
 public:
@@ -26,12 +26,10 @@ public:
 private:
     friend class FolderRowsBuilder;
 
-    struct Row {
-        const char* bytes;
-        std::uint32_t size;
-
-        std::string_view name() const { return {bytes, size}; }
-    };
+    // Where a row's name is: its size in two bytes, low byte first, then its bytes.
+    using Row = ByteArena::Place;
+    // A name never takes more: no file system allows names a fiftieth as long.
+    static constexpr std::size_t kLongestName = ByteArena::kBlockSize - 2;
 
     ByteArena m_bytes;
     std::vector<Row> m_rows;
