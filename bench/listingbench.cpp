@@ -65,7 +65,7 @@ bool checkResult(benchmark::State& state, std::size_t rows, long long count)
     return true;
 }
 
-// At start-up: a new list, so no sort key is known yet.
+// At start-up: a new list, so no order is known yet.
 void BM_ListingAndCount(benchmark::State& state)
 {
     const std::string& folder = sampleFolders().folder(state.range(0));
@@ -81,7 +81,7 @@ void BM_ListingAndCount(benchmark::State& state)
     checkResult(state, rows, count);
 }
 
-// A re-read, as on a change of the list's font: every sort key is already known.
+// A re-read, as on a change of the list's font: the names are known, so their order is kept.
 void BM_ListingReread(benchmark::State& state)
 {
     const std::string& folder = sampleFolders().folder(state.range(0));

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The list shows the project folder's "*.zip" files in the user's collation, Greek and
-# accented names whole; each keyboard move and each click starts java once on the project
-# it selects, with the five-piece command line whose two paths stay one argument each,
+# accented names whole; each keyboard move (the first Home or End too) and each click
+# starts java once on the project it selects, with the five-piece command line whose two paths stay one argument each,
 # in the project folder, shown normally. A java.exe lying among the projects is not the
 # one started. Hidden files, folders and names that only begin like "*.zip" are no rows.
 source "$(dirname "$0")/lib.sh"
@@ -39,6 +39,17 @@ pitch=$(item_height $((height - 2 - designed_bars)))
 for row in 2 2 0; do
     click_at "$window" 100 $((list_top + 2 + row * pitch + pitch / 2))
     expect_java_exe_start "$install" "${rows[row]}"
+done
+
+# In a window just opened, with nothing selected yet, End selects the last row and Home
+# the first, each starting java as any other move does.
+for key_row in "End:$last" Home:0; do
+    close_through_window_manager "$window"
+    wait_exit "$LAUNCHER_PID" 30 || fail "the launcher did not end"
+    start_launcher "$install"
+    window=$(main_window) || fail "no window"
+    focus_window "$window"
+    press "${key_row%%:*}" && expect_java_exe_start "$install" "${rows[${key_row#*:}]}"
 done
 
 wait_stand_ins_ended || fail "a started program did not end"

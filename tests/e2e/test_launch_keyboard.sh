@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Each keyboard move of the list's selection starts java once on the project it selects,
-# and a click on the selected row starts it again: java gets exactly -jar, the JClic
+# Each keyboard move of the list's selection starts java once on the project it selects
+# (the first Home or End too), and a click on the selected row starts it again: java gets exactly -jar, the JClic
 # archive and the project, each whole however odd the install folder's path, and runs in
 # the project folder. Hidden entries and folders that match "*.zip" are not rows.
 source "$(dirname "$0")/lib.sh"
@@ -26,6 +26,16 @@ press End && expect_java_start "$install" c.Zip
 press Home && expect_java_start "$install" A.ZIP
 # A click on the row that is already selected.
 click_at "$window" $(row_point 1) && expect_java_start "$install" A.ZIP
+# In a window just opened, with nothing selected yet, End selects the last row and Home
+# the first, each starting java as any other move does.
+for key_row in End:c.Zip Home:A.ZIP; do
+    close_window "$window"
+    wait_exit "$LAUNCHER_PID" 20 || fail "the launcher did not end"
+    start_launcher "$install"
+    window=$(main_window) || fail "no window"
+    focus_window "$window"
+    press "${key_row%%:*}" && expect_java_start "$install" "${key_row#*:}"
+done
 wait_settled || fail "a started program was not collected"
 expect_start_count "$E2E_EXPECTED_STARTS"
 echo "ok"

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows window, built hidden from its designed layout: the proportional resizing
 // gives the bounds and fonts of the designed tables at other sizes, and the project list
-// raises its click event for the keyboard moves that change its selection.
+// raises its click event for the keyboard moves that change its selection and reads its
+// folder again on a worker.
 #include "MainUnit.h"
 #include "controls/button.h"
 #include "controls/combobox.h"
@@ -31,6 +32,24 @@ namespace quintavo::win32 {
 namespace {
 
 using resize::Bounds;
+
+// Runs the thread's messages until `done` holds, for ten seconds at the most.
+template <typename Done>
+bool runMessagesUntil(Done done)
+{
+    const ULONGLONG end = GetTickCount64() + 10000;
+    while (!done()) {
+        if (GetTickCount64() > end)
+            return false;
+        MSG message{};
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    return true;
+}
 
 class WindowTest : public testing::Test {
 protected:
@@ -169,6 +188,10 @@ TEST_F(WindowTest, ARealChangeOfFontRereadsTheFolderAndDropsTheSelection)
     EXPECT_EQ(list.selectedRow(), 0);
 
     resizeContent(1158, 908);
+    // Read on a worker: the rows and the selection stay until its rows come back.
+    EXPECT_EQ(list.rowTotal(), 2);
+    EXPECT_EQ(list.selectedRow(), 0);
+    EXPECT_TRUE(runMessagesUntil([&] { return list.rowTotal() == 3; }));
     EXPECT_EQ(list.rowTotal(), 3);
     EXPECT_EQ(list.selectedRow(), -1);
 }
@@ -243,6 +266,20 @@ TEST_F(WindowTest, AnExceptionFromAHandlerGoesToTheOwnerOfItsWindow)
         EXPECT_EQ(handed.count, 1);
     }
     DestroyWindow(owner);
+}
+
+TEST_F(WindowTest, WithNothingSelectedHomeAndEndSelectAnEndAndRaiseTheClick)
+{
+    const ProjectFolder folder({"b.zip", "a.zip", "c.zip"});
+    FileListBox& list = *form->CaricaSwf;
+    std::vector<int> clicks;
+    list.onClick = [&] { clicks.push_back(list.selectedRow()); };
+    for (const WPARAM key : {VK_END, VK_HOME}) {
+        list.assignFolder(folder.path()); // shown anew: nothing selected
+        ASSERT_EQ(list.selectedRow(), -1);
+        SendMessageW(list.hwnd(), WM_KEYDOWN, key, 0);
+    }
+    EXPECT_EQ(clicks, (std::vector<int>{2, 0}));
 }
 
 } // namespace

@@ -1,23 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bytearena.h"
 
-#include <algorithm>
+#include <stdexcept>
 
 namespace quintavo {
 
-char* ByteArena::allocate(std::size_t size)
+ByteArena::Place ByteArena::allocate(std::size_t size)
 {
-    if (size > m_room) {
+    if (size > kBlockSize)
+        throw std::length_error("a string longer than a block");
+    if (size > kBlockSize - m_used) {
         // The rest of the current block is given up: it is small next to a block.
-        const std::size_t blockSize = std::max(size, kBlockSize);
-        m_blocks.push_back(std::make_unique_for_overwrite<char[]>(blockSize));
-        m_free = m_blocks.back().get();
-        m_room = blockSize;
+        m_blocks.push_back(std::make_unique_for_overwrite<char[]>(kBlockSize));
+        m_used = 0;
     }
-    char* start = m_free;
-    m_free += size;
-    m_room -= size;
-    return start;
+    const auto place = static_cast<Place>((m_blocks.size() - 1) * kBlockSize + m_used);
+    m_used += size;
+    return place;
 }
 
 } // namespace quintavo

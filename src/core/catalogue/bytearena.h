@@ -2,24 +2,31 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace quintavo {
 
-// Room for many short byte strings, handed out from large blocks: no allocation for each
-// string, and nothing stored ever moves, so views of it stay valid while the arena lives.
+// Room for many short byte strings, handed out from blocks of 64 KiB: no allocation for
+// each string, nothing stored ever moves, and each string is found again by a 32-bit
+// place, half the room of a pointer.
 class ByteArena {
 public:
-    // `size` bytes of new room, uninitialised.
-    char* allocate(std::size_t size);
-
-private:
+    using Place = std::uint32_t;
+    // The most one string may take.
     static constexpr std::size_t kBlockSize = 64 * 1024;
 
+    // `size` bytes of new room, uninitialised; throws std::length_error when `size` is
+    // over kBlockSize.
+    Place allocate(std::size_t size);
+
+    char* at(Place place) { return m_blocks[place / kBlockSize].get() + place % kBlockSize; }
+    const char* at(Place place) const { return m_blocks[place / kBlockSize].get() + place % kBlockSize; }
+
+private:
     std::vector<std::unique_ptr<char[]>> m_blocks;
-    char* m_free = nullptr;
-    std::size_t m_room = 0;
+    std::size_t m_used = kBlockSize; // in the last block
 };
 
 } // namespace quintavo

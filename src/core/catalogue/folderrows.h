@@ -14,8 +14,8 @@ namespace platform {
 class NameCollator;
 }
 
-// The names a list shows, in collation order, each packed with the sort key it was
-// ordered by: 16 bytes a row beyond the name and its key, and no allocation for each.
+// The names a list shows, in collation order: 6 bytes a row beyond the name, and no
+// allocation for each. No sort key is kept: it would take more room than the name.
 class FolderRows {
 public:
     std::size_t size() const { return m_rows.size(); }
@@ -26,22 +26,17 @@ public:
 private:
     friend class FolderRowsBuilder;
 
-    struct Row {
-        const char* bytes; // the name, then its sort key
-        std::uint32_t nameSize;
-        std::uint32_t keySize;
-
-        std::string_view name() const { return {bytes, nameSize}; }
-        std::string_view key() const { return {bytes + nameSize, keySize}; }
-    };
+    // Where a row's name is: its size in two bytes, low byte first, then its bytes.
+    using Row = ByteArena::Place;
+    // A name never takes more: no file system allows names a fiftieth as long.
+    static constexpr std::size_t kLongestName = ByteArena::kBlockSize - 2;
 
     ByteArena m_bytes;
     std::vector<Row> m_rows;
 };
 
-// Gathers names into rows. A name among `known`'s rows takes the sort key it had there,
-// so a folder read again only computes the keys of its new names; `known` must outlive
-// the builder.
+// Gathers names into rows. A folder read again with exactly `known`'s names takes their
+// order with no sort; `known` must outlive the builder.
 class FolderRowsBuilder {
 public:
     FolderRowsBuilder(platform::NameCollator& collator, const FolderRows& known);
@@ -55,11 +50,17 @@ public:
 
 private:
     static constexpr std::uint32_t kNotKnown = UINT32_MAX;
+    // Rows sorted at once, each with its key; the sorted runs are then merged, a key
+    // for the head of each run, so the keys held at once stay few however many rows.
+    static constexpr std::size_t kRunSize = 4096;
 
     // The row of `m_known` holding `name`, or kNotKnown.
     std::uint32_t knownRow(std::string_view name) const;
     // The rows placed in the known order when they are exactly the known names.
     bool placeInKnownOrder();
+    // The rows in collation order, each key computed twice (for its run and for the
+    // merge) rather than kept.
+    void sortByCollation();
 
     platform::NameCollator& m_collator;
     const FolderRows& m_known;

@@ -2,7 +2,6 @@
 #include "projectlist.h"
 
 #include "installlayout.h"
-#include "projectcount.h"
 #include "projectfolder.h"
 #include "projectlisting.h"
 
@@ -10,6 +9,7 @@ namespace quintavo {
 
 ProjectList::ProjectList()
     : m_folder(platform::currentFolder())
+    , m_rows(std::make_shared<const FolderRows>())
 {
 }
 
@@ -22,17 +22,29 @@ void ProjectList::read()
 {
     if (!m_folder.empty())
         platform::enterFolder(m_folder);
-    m_rows = listFolderRows(m_folder, m_mask, m_collator, m_rows);
+    FolderListing listing = listFolder(m_folder, m_mask, kProjectMask, m_collator, *m_rows);
+    m_rows = std::make_shared<const FolderRows>(std::move(listing.rows));
+    m_count = listing.count;
+    m_acceptedGeneration = ++m_generation;
+}
+
+ReadRequest ProjectList::requestRead()
+{
+    return {++m_generation, m_folder, m_mask, m_rows};
+}
+
+bool ProjectList::accept(ReadResult result)
+{
+    if (!isLatest(result))
+        return false;
+    m_rows = std::make_shared<const FolderRows>(std::move(result.rows));
+    m_acceptedGeneration = m_generation;
+    return true;
 }
 
 std::string ProjectList::pathOf(std::size_t row) const
 {
     return joinPath(m_folder, name(row));
-}
-
-long long ProjectList::countEntries(std::string_view pattern) const
-{
-    return countMatchingEntries(m_folder, pattern);
 }
 
 } // namespace quintavo

@@ -2,9 +2,12 @@
 #pragma once
 
 #include "folderrows.h"
+#include "offthreadread.h"
 
 #include "platform/namecollator.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,25 +32,41 @@ public:
     // list on its old folder, when it cannot be entered.
     void enter(const std::string& path);
 
-    // Enters the list's folder again (a failure is ignored) and reads its rows anew; names
-    // read before keep their sort keys.
+    // Enters the list's folder again (a failure is ignored) and reads its rows and the
+    // project count in one listing, on the calling thread: the read before the window
+    // shows. Any re-read still running becomes stale.
     void read();
 
-    const FolderRows& rows() const { return m_rows; }
-    std::size_t size() const { return m_rows.size(); }
-    std::string_view name(std::size_t row) const { return m_rows.name(row); }
+    // A re-read for a worker (see performRead); every earlier request becomes stale.
+    ReadRequest requestRead();
+    // The result answers the latest request: it is neither stale nor superseded.
+    bool isLatest(const ReadResult& result) const { return result.generation == m_generation; }
+    // Takes a finished re-read's rows in one step when it answers the latest request;
+    // false, changing nothing, for a stale one.
+    bool accept(ReadResult result);
+    // A re-read was requested and its rows have not come back yet.
+    bool reading() const { return m_acceptedGeneration != m_generation; }
+
+    const FolderRows& rows() const { return *m_rows; }
+    std::size_t size() const { return m_rows->size(); }
+    std::string_view name(std::size_t row) const { return m_rows->name(row); }
 
     // The list's folder joined with a row's name.
     std::string pathOf(std::size_t row) const;
 
-    // Every entry of the folder whose name fits `pattern`, whatever it is.
-    long long countEntries(std::string_view pattern) const;
+    // The banner's count at the last read(): every entry of the folder that fits the
+    // project mask, whatever it is.
+    long long count() const { return m_count; }
 
 private:
     platform::NameCollator m_collator;
     std::string m_mask = "*";
     std::string m_folder;
-    FolderRows m_rows;
+    // Shared with the re-reads under way, which take the known order from it.
+    std::shared_ptr<const FolderRows> m_rows;
+    long long m_count = 0;
+    std::uint64_t m_generation = 0;
+    std::uint64_t m_acceptedGeneration = 0;
 };
 
 } // namespace quintavo

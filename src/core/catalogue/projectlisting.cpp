@@ -4,30 +4,37 @@
 #include "listingrules.h"
 #include "wildcardmask.h"
 
-#include <string>
-#include <unordered_set>
-
 namespace quintavo {
+
+FolderListing listFolder(const std::string& folder, std::string_view mask, std::string_view countPattern,
+                         platform::NameCollator& collator, const FolderRows& known)
+{
+    const auto patterns = splitMask(mask);
+    FolderRowsBuilder rows(collator, known);
+    long long count = 0;
+    const bool opened = platform::forEachEntry(folder, [&](const platform::FolderEntry& entry) {
+        const std::string_view name = entry.name();
+        if (!countPattern.empty() && matchesPattern(name, countPattern))
+            ++count;
+        // Each entry is listed once, whichever patterns it fits; only then is its kind
+        // worked out.
+        for (const auto pattern : patterns) {
+            if (matchesPattern(name, pattern)) {
+                if (isListable(entry.kind(), entry.hidden()))
+                    rows.add(name);
+                break;
+            }
+        }
+    });
+    if (!opened)
+        return {};
+    return {std::move(rows).finish(), count};
+}
 
 FolderRows listFolderRows(const std::string& folder, std::string_view mask, platform::NameCollator& collator,
                           const FolderRows& known)
 {
-    const auto patterns = splitMask(mask);
-    const bool severalPatterns = patterns.size() > 1;
-    FolderRowsBuilder rows(collator, known);
-    std::unordered_set<std::string> seen;
-    for (const auto pattern : patterns) {
-        const bool opened = forEachMatchingEntry(folder, pattern, [&](const platform::FolderEntry& entry) {
-            if (!isListable(entry.kind(), entry.hidden()))
-                return;
-            if (severalPatterns && !seen.emplace(entry.name()).second)
-                return;
-            rows.add(entry.name());
-        });
-        if (!opened)
-            return {};
-    }
-    return std::move(rows).finish();
+    return listFolder(folder, mask, {}, collator, known).rows;
 }
 
 } // namespace quintavo

@@ -12,10 +12,23 @@ namespace platform {
 class NameCollator;
 }
 
-// The rows of a list folder: for each pattern of `mask` in turn, the listable entries
-// (regular files, not hidden) that fit it, each name once when the mask has several
-// patterns, sorted by `collator`. Names listed in `known`, the folder's rows as last read,
-// keep their sort keys. A folder that cannot be read gives no rows.
+// What one listing of a folder gives: the rows a list shows and the banner's count.
+struct FolderListing {
+    FolderRows rows;
+    // Every entry whose name fits the count pattern, whatever it is; 0 when the folder
+    // cannot be read.
+    long long count = 0;
+};
+
+// Lists `folder` once and applies both rules to each entry: the rows are the listable
+// entries (regular files, not hidden) whose names fit a pattern of `mask`, sorted by
+// `collator`; the count takes every entry whose name fits `countPattern`. A folder that
+// holds exactly the names of `known`, its rows as last read, keeps their order with no
+// sort. A folder that cannot be read gives no rows and a count of 0.
+FolderListing listFolder(const std::string& folder, std::string_view mask, std::string_view countPattern,
+                         platform::NameCollator& collator, const FolderRows& known = {});
+
+// The rows alone.
 FolderRows listFolderRows(const std::string& folder, std::string_view mask, platform::NameCollator& collator,
                           const FolderRows& known = {});
 

@@ -2,6 +2,10 @@
 #include "application.h"
 
 #include "MainUnit.h"
+#include "controls/filelistbox.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -12,6 +16,12 @@ int main(int argc, char** argv)
         application.runGuarded([&form] { form.FormCreate(&form); });
         form.show();
         exitCode = application.exec();
+        // A folder read stuck on a share that stopped answering would hold up the usual
+        // way out (a leak check stops every thread first): the process ends at once.
+        if (form.CaricaSwf->readsUnderWay()) {
+            std::fflush(nullptr);
+            std::_Exit(exitCode);
+        }
         quintavo::releaseModuleState();
     }
     return exitCode;

@@ -190,7 +190,7 @@ void TForm1::loadInstallFolder()
     for (const design::ControlDesign* shown : design::kCursorControls)
         controlFor(*shown).setControlCursor(cursor);
 
-    VaiIndietro->setCaption(QString::fromStdString(bannerText(CaricaSwf->projects().countEntries(kProjectMask))));
+    VaiIndietro->setCaption(QString::fromStdString(bannerText(CaricaSwf->projects().count())));
 }
 
 void TForm1::CaricaSwfClick(QObject*)

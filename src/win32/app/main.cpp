@@ -2,11 +2,14 @@
 #include "MainUnit.h"
 #include "applicationwindow.h"
 #include "controls/comscope.h"
+#include "controls/filelistbox.h"
 #include "errorreport.h"
 
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -65,6 +68,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         }
         form.show();
         exitCode = runMessageLoop(form);
+        // A folder read stuck on a share that stopped answering would hold up the usual
+        // way out: the process ends at once.
+        if (form.CaricaSwf->readsUnderWay()) {
+            std::fflush(nullptr);
+            std::_Exit(exitCode);
+        }
         quintavo::releaseModuleState();
     } catch (...) {
         reportEscapedException(nullptr);

@@ -149,7 +149,7 @@ void TForm1::FormCreate(Control*)
     for (const design::ControlDesign* shown : design::kCursorControls)
         controlFor(*shown).setControlCursor(cursor);
 
-    VaiIndietro->setCaption(platform::toWide(bannerText(CaricaSwf->projects().countEntries(kProjectMask))));
+    VaiIndietro->setCaption(platform::toWide(bannerText(CaricaSwf->projects().count())));
 }
 
 void TForm1::CaricaSwfClick(Control*)

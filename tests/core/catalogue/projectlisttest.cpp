@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,14 @@ using test::NeutralFolder;
 std::vector<std::string> namesOf(const ProjectList& list)
 {
     return test::namesOf(list.rows());
+}
+
+// `list` on the "*.zip" files of `folder`, read once.
+void readZips(ProjectList& list, const std::string& folder)
+{
+    list.setMask("*.zip");
+    list.enter(folder);
+    list.read();
 }
 
 TEST(ProjectListTest, ShowsTheListableProjectsOfItsFolderInOrder)
@@ -44,8 +54,9 @@ TEST(ProjectListTest, ShowsTheListableProjectsOfItsFolderInOrder)
     EXPECT_EQ(platform::currentFolder(), folder) << "the list's folder becomes the working folder";
     EXPECT_EQ(namesOf(list), (std::vector<std::string>{"A.ZIP", "b.Zip", "c.zip"}));
     EXPECT_EQ(list.pathOf(1), joinPath(folder, "b.Zip"));
-    // The count takes every entry that fits, hidden files and folders too.
-    EXPECT_EQ(list.countEntries(kProjectMask), 5);
+    // The count comes from the same listing and takes every entry that fits, hidden
+    // files and folders too.
+    EXPECT_EQ(list.count(), 5);
 }
 
 TEST(ProjectListTest, ReadingAgainFollowsTheFolder)
@@ -54,9 +65,7 @@ TEST(ProjectListTest, ReadingAgainFollowsTheFolder)
     const std::string folder = install.makeFolder("jclic");
     install.makeFile("jclic/b.zip");
     ProjectList list;
-    list.setMask("*.zip");
-    list.enter(folder);
-    list.read();
+    readZips(list, folder);
     ASSERT_EQ(namesOf(list), (std::vector<std::string>{"b.zip"}));
 
     install.makeFile("jclic/a.zip");
@@ -70,9 +79,7 @@ TEST(ProjectListTest, AFolderThatCannotBeEnteredLeavesTheListAsItWas)
     const std::string folder = install.makeFolder("jclic");
     install.makeFile("jclic/a.zip");
     ProjectList list;
-    list.setMask("*.zip");
-    list.enter(folder);
-    list.read();
+    readZips(list, folder);
 
     try {
         list.enter(install.at("missing"));
@@ -83,6 +90,80 @@ TEST(ProjectListTest, AFolderThatCannotBeEnteredLeavesTheListAsItWas)
     EXPECT_EQ(list.folder(), folder);
     EXPECT_EQ(platform::currentFolder(), folder);
     EXPECT_EQ(namesOf(list), (std::vector<std::string>{"a.zip"}));
+}
+
+TEST(ProjectListTest, AReReadSwapsItsRowsInOnlyWhileItIsTheLatest)
+{
+    NeutralFolder install;
+    const std::string folder = install.makeFolder("jclic");
+    install.makeFile("jclic/b.zip");
+    ProjectList list;
+    readZips(list, folder);
+    EXPECT_FALSE(list.reading());
+
+    install.makeFile("jclic/a.zip");
+    const ReadRequest older = list.requestRead();
+    EXPECT_TRUE(list.reading());
+    // The request carries what it needs: the list may change while a worker reads.
+    EXPECT_EQ(older.folder, folder);
+    EXPECT_EQ(older.mask, "*.zip");
+    ReadResult olderRows = performRead(older);
+    EXPECT_EQ(test::namesOf(olderRows.rows), (std::vector<std::string>{"a.zip", "b.zip"}));
+
+    install.makeFile("jclic/c.zip");
+    const ReadRequest newer = list.requestRead();
+    EXPECT_GT(newer.generation, older.generation);
+    // The older result comes back after the newer request: it is stale, and the list
+    // keeps showing the rows it had.
+    EXPECT_FALSE(list.accept(std::move(olderRows)));
+    EXPECT_EQ(namesOf(list), (std::vector<std::string>{"b.zip"}));
+    EXPECT_TRUE(list.reading());
+
+    EXPECT_TRUE(list.accept(performRead(newer)));
+    EXPECT_EQ(namesOf(list), (std::vector<std::string>{"a.zip", "b.zip", "c.zip"}));
+    EXPECT_FALSE(list.reading());
+    // A re-read leaves the banner's count as the first listing gave it.
+    EXPECT_EQ(list.count(), 1);
+}
+
+TEST(ProjectListTest, AReadOnTheListsThreadSupersedesAReReadUnderWay)
+{
+    NeutralFolder install;
+    const std::string folder = install.makeFolder("jclic");
+    install.makeFile("jclic/a.zip");
+    ProjectList list;
+    list.setMask("*.zip");
+    list.enter(folder);
+    const ReadRequest request = list.requestRead();
+    list.read();
+    EXPECT_FALSE(list.accept(performRead(request)));
+    EXPECT_FALSE(list.reading());
+    EXPECT_EQ(namesOf(list), (std::vector<std::string>{"a.zip"}));
+}
+
+TEST(ProjectListTest, AReReadOfAFolderGoneGivesNoRows)
+{
+    NeutralFolder install;
+    const std::string folder = install.makeFolder("jclic");
+    install.makeFile("jclic/a.zip");
+    ProjectList list;
+    readZips(list, folder);
+    ASSERT_EQ(list.size(), 1U);
+    const ReadRequest request = list.requestRead();
+    ASSERT_FALSE(platform::enterFolder(install.path()));
+    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(list.accept(performRead(request)));
+    EXPECT_EQ(list.size(), 0U);
+}
+
+TEST(ProjectListTest, AResultForAListThatIsGoneGoesNowhere)
+{
+    std::vector<std::uint64_t> delivered;
+    ReadMailbox mailbox([&delivered](ReadResult result) { delivered.push_back(result.generation); });
+    mailbox.deliver(ReadResult{1, {}});
+    mailbox.close();
+    mailbox.deliver(ReadResult{2, {}});
+    EXPECT_EQ(delivered, (std::vector<std::uint64_t>{1}));
 }
 
 TEST(ProjectListTest, StartsOnTheWorkingFolder)

@@ -123,6 +123,26 @@ TEST(NameCollatorTest, KnownNamesAreNotKeyedAgain)
     EXPECT_EQ(namesOf(rowsOf(englishCollator, shuffled)), (std::vector<std::string> {"ñu.zip", "nube.zip", "oso.zip"}));
 }
 
+// Many more names than are sorted at once: the merged runs give the order one sort by
+// the keys gives, names the collation holds equal ordered by their bytes.
+TEST(NameCollatorTest, AFolderOfManyNamesSortsAsOneSortByKeys)
+{
+    const std::vector<std::string> stems = {"Ñandú", "nandu", "ÁRBOL", "árbol", "arbol", "Œuvre", "x\xff", "ß", "ss"};
+    std::vector<std::string> names;
+    for (int i = 0; i < 10000; ++i)
+        names.push_back(stems[static_cast<std::size_t>(i * 7) % stems.size()] + " " + std::to_string(i % 1237) + ".zip");
+    NameCollator collator("es_ES");
+    std::vector<std::pair<std::string, std::string>> keyed;
+    for (const auto& name : names)
+        keyed.emplace_back(std::string(collator.sortKey(name)), name);
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<std::string> expected;
+    for (const auto& [key, name] : keyed)
+        expected.push_back(name);
+
+    EXPECT_EQ(namesOf(rowsOf(collator, names)), expected);
+}
+
 // Sets LC_ALL, LC_COLLATE and LANG for one test and puts them back afterwards.
 class LocaleEnvironmentTest : public ::testing::Test {
 protected:

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "folderrows.h"
 #include "platform/namecollator.h"
+#include "win32/widetext.h"
+
+#include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace quintavo::platform {
@@ -112,6 +117,30 @@ TEST(NameCollator, GivesEveryNameAKey)
         EXPECT_GT(longer.size(), 256u) << locale;
         EXPECT_LT(keyOf(collator, longName), longer) << locale;
         EXPECT_LT(keyOf(collator, "m"), keyOf(collator, "n")) << locale;
+    }
+}
+
+// Many more names than a list sorts at once, so its sorted runs are merged: the rows come
+// out in the order CompareStringEx gives, pair by pair.
+TEST(NameCollator, AListOfManyNamesFollowsCompareStringEx)
+{
+    const std::vector<std::string> stems = {"Ñandú", "nandu", "ÁRBOL", "árbol", "arbol",
+                                            "Canción", "cancion", "chico", "llave", "Zeta"};
+    NameCollator collator("es-ES");
+    const FolderRows none;
+    FolderRowsBuilder builder(collator, none);
+    constexpr std::size_t kNames = 9000;
+    for (std::size_t i = 0; i < kNames; ++i)
+        builder.add(stems[i * 7 % stems.size()] + " " + std::to_string(i % 1237) + ".zip");
+    const FolderRows rows = std::move(builder).finish();
+    ASSERT_EQ(rows.size(), kNames);
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+        const std::wstring before = toWide(rows.name(row - 1));
+        const std::wstring after = toWide(rows.name(row));
+        EXPECT_NE(CompareStringEx(L"es-ES", NORM_IGNORECASE, before.c_str(), -1, after.c_str(), -1, nullptr, nullptr,
+                                  0),
+                  CSTR_GREATER_THAN)
+            << rows.name(row - 1) << " before " << rows.name(row);
     }
 }
 

@@ -4,11 +4,15 @@
 #include "filenametext.h"
 #include "zipicon.h"
 
+#include "listselection.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+
+#include <thread>
 
 namespace quintavo {
 
@@ -67,6 +71,18 @@ FileListBox::FileListBox(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     takeColours();
     connect(this, &QAbstractItemView::clicked, this, &FileListBox::userSelected);
+    m_mailbox = std::make_shared<ReadMailbox>([this](ReadResult result) {
+        QMetaObject::invokeMethod(
+            this, [this, rows = std::make_shared<ReadResult>(std::move(result))] { takeReadRows(std::move(*rows)); },
+            Qt::QueuedConnection);
+    });
+}
+
+FileListBox::~FileListBox()
+{
+    // A worker still reading, perhaps stuck on a share that stopped answering, is left
+    // to finish on its own: its rows then go nowhere.
+    m_mailbox->close();
 }
 
 void FileListBox::setMask(std::string mask)
@@ -77,7 +93,11 @@ void FileListBox::setMask(std::string mask)
 void FileListBox::assignFolder(const std::string& path)
 {
     m_list.enter(path);
-    rebuild();
+    replaceRows([](ProjectList& list) {
+        list.read();
+        return true;
+    });
+    m_schedule.readDone();
 }
 
 std::string FileListBox::selectedFilePath() const
@@ -88,15 +108,27 @@ std::string FileListBox::selectedFilePath() const
     return m_list.pathOf(static_cast<std::size_t>(selected.first().row()));
 }
 
-void FileListBox::readFolder()
+template <typename Replace>
+void FileListBox::replaceRows(Replace replace)
 {
     m_model.beginReplacingRows();
-    m_list.read();
+    const bool replaced = replace(m_list);
     m_model.endReplacingRows();
-    m_stale = false;
     // Looking up the file type's icon reads the icon theme: a list with no rows spares it.
-    if (m_look.icon.isNull() && rowTotal() > 0)
+    if (replaced && m_look.icon.isNull() && rowTotal() > 0)
         m_look.icon = zipFileIcon();
+}
+
+void FileListBox::startReRead()
+{
+    std::thread([request = m_list.requestRead(), mailbox = m_mailbox] { mailbox->deliver(performRead(request)); })
+        .detach();
+}
+
+void FileListBox::takeReadRows(ReadResult result)
+{
+    if (m_list.isLatest(result))
+        replaceRows([&result](ProjectList& list) { return list.accept(std::move(result)); });
 }
 
 void FileListBox::setItemHeight(int height)
@@ -109,20 +141,15 @@ void FileListBox::setItemHeight(int height)
 
 void FileListBox::rebuild()
 {
-    if (isChanging())
-        m_rebuildPending = true;
-    else if (isVisible())
-        readFolder();
-    else
-        m_stale = true;
+    scheduleDelayedItemsLayout();
+    if (m_schedule.requested(isChanging(), isVisible()))
+        startReRead();
 }
 
 void FileListBox::changeEnded()
 {
-    if (m_rebuildPending) {
-        m_rebuildPending = false;
-        rebuild();
-    }
+    if (m_schedule.changeEnded(isVisible()))
+        startReRead();
 }
 
 QSize FileListBox::clientSize() const
@@ -148,18 +175,52 @@ void FileListBox::fontHeightChanged()
 
 void FileListBox::keyPressEvent(QKeyEvent* event)
 {
-    const QPersistentModelIndex before = currentIndex();
-    const bool hadSelection = selectionModel()->hasSelection();
-    const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
-    if (!hadSelection && arrow && before.isValid()) {
-        // The first arrow press selects the row the caret is on rather than skip it.
-        selectionModel()->setCurrentIndex(before, QItemSelectionModel::ClearAndSelect);
-        emit userSelected();
-        return;
+    class Keyed final : public SelectableList {
+    public:
+        Keyed(FileListBox& list, QKeyEvent* event)
+            : m_list(list)
+            , m_event(event)
+        {
+        }
+        int rowCount() const override { return m_list.rowTotal(); }
+        int caretRow() const override { return m_list.currentIndex().row(); }
+        int selectedRow() const override
+        {
+            const QModelIndexList selected = m_list.selectionModel()->selectedIndexes();
+            return selected.isEmpty() ? -1 : selected.first().row();
+        }
+        void selectRow(int row) override
+        {
+            const QModelIndex index = m_list.model()->index(row, 0);
+            m_list.selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+            m_list.scrollTo(index);
+        }
+        void passKeyOn() override { m_list.QListView::keyPressEvent(m_event); }
+
+    private:
+        FileListBox& m_list;
+        QKeyEvent* m_event;
+    };
+
+    ListKey key = ListKey::Other;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        key = ListKey::Up;
+        break;
+    case Qt::Key_Down:
+        key = ListKey::Down;
+        break;
+    case Qt::Key_Home:
+        key = ListKey::Home;
+        break;
+    case Qt::Key_End:
+        key = ListKey::End;
+        break;
+    default:
+        break;
     }
-    QListView::keyPressEvent(event);
-    const bool moved = currentIndex() != before && selectionModel()->isSelected(currentIndex());
-    if (moved || (!hadSelection && selectionModel()->hasSelection()))
+    Keyed keyed(*this, event);
+    if (pressListKey(keyed, key))
         emit userSelected();
 }
 
@@ -196,8 +257,8 @@ void FileListBox::changeEvent(QEvent* event)
 
 void FileListBox::showEvent(QShowEvent* event)
 {
-    if (m_stale)
-        readFolder();
+    if (m_schedule.shown(isChanging()))
+        startReRead();
     QListView::showEvent(event);
 }
 

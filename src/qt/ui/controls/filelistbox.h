@@ -7,21 +7,25 @@
 #include "filerowlayout.h"
 
 #include "projectlist.h"
+#include "readschedule.h"
 
 #include <QListView>
 
+#include <memory>
 #include <string>
 
 namespace quintavo {
 
 // A list of the files of one folder that fit a mask, in the user's collation order,
 // each row drawn with the desktop's icon for the file type. A real change of its font or
-// row height re-reads the folder, which also drops the selection.
+// row height re-reads the folder on a worker thread: the rows stay until the new ones
+// come back, which then replace them in one step and drop the selection.
 class FileListBox : public QListView, public Control {
     Q_OBJECT
 
 public:
     explicit FileListBox(QWidget* parent = nullptr);
+    ~FileListBox() override;
 
     void setMask(std::string mask);
     const std::string& mask() const { return m_list.mask(); }
@@ -32,11 +36,15 @@ public:
     // What the list shows: its folder, mask and rows.
     const ProjectList& projects() const { return m_list; }
 
-    // Enters `path` as the process's working folder for good and shows it. Throws an
-    // InOutError, leaving the list on its old folder, when it cannot be entered.
-    // A list reads its folder only while it is shown: one that is hidden reads it when
-    // it shows, so a window that is rescaled as it first shows reads it once.
+    // Enters `path` as the process's working folder for good and reads its rows and the
+    // project count in one listing, on this thread: the window's one read before it
+    // shows. Throws an InOutError, leaving the list on its old folder, when it cannot be
+    // entered.
     void assignFolder(const std::string& path);
+
+    // A worker is still reading the folder (or has just handed its rows back): one stuck
+    // on a share that stopped answering never ends.
+    bool readsUnderWay() const { return m_mailbox.use_count() > 1; }
 
     // The list's folder joined with the selected row's name; empty with no selection.
     std::string selectedFilePath() const;
@@ -66,19 +74,24 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
-    // Enters the list's folder (a failure is ignored) and reads its rows anew.
-    void readFolder();
+    // Replaces every row by what `replace` makes of the list.
+    template <typename Replace>
+    void replaceRows(Replace replace);
     // The rows are painted in the list's palette colours, looked up when it changes.
     void takeColours();
-    // Reads now, once the change under way has ended, or when the list shows.
+    // A real change of font or row height: the rows take the new height at once, and the
+    // folder is read anew on a worker as the schedule says.
     void rebuild();
+    void startReRead();
+    // A worker's rows, back on the window's thread.
+    void takeReadRows(ReadResult result);
 
     ProjectList m_list;
     FileListModel m_model{m_list};
     FileRowLook m_look;
     int m_itemHeight = layout::kMinimumRowHeight;
-    bool m_stale = true; // the rows are to be read before the list next shows
-    bool m_rebuildPending = false;
+    ReadSchedule m_schedule;
+    std::shared_ptr<ReadMailbox> m_mailbox;
 };
 
 } // namespace quintavo

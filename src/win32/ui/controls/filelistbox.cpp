@@ -3,6 +3,7 @@
 
 #include "colour.h"
 #include "filerowlayout.h"
+#include "listselection.h"
 #include "platform/widetext.h"
 
 #include <shellapi.h>
@@ -22,6 +23,21 @@ constexpr LONG kTypingInterval = 400;
 // The system list box takes row heights up to 255 pixels.
 constexpr int kLargestRowHeight = 255;
 
+// Posted to the list by a worker: the lParam is a ReadResult the list takes over.
+constexpr UINT kRowsRead = WM_APP + 1;
+
+struct ReadJob {
+    ReadRequest request;
+    std::shared_ptr<ReadMailbox> mailbox;
+};
+
+DWORD WINAPI runReadJob(void* parameter)
+{
+    const std::unique_ptr<ReadJob> job(static_cast<ReadJob*>(parameter));
+    job->mailbox->deliver(performRead(job->request));
+    return 0;
+}
+
 } // namespace
 
 FileListBox::FileListBox(Control* parent, const design::ControlDesign& design, int itemHeight)
@@ -33,19 +49,36 @@ FileListBox::FileListBox(Control* parent, const design::ControlDesign& design, i
     setFont(design.font);
     createWindow(L"LISTBOX", kListStyle, WS_EX_CLIENTEDGE, design.bounds);
     SendMessageW(hwnd(), LB_SETITEMHEIGHT, 0, m_itemHeight);
+    m_mailbox = std::make_shared<ReadMailbox>([window = hwnd()](ReadResult result) {
+        auto posted = std::make_unique<ReadResult>(std::move(result));
+        if (PostMessageW(window, kRowsRead, 0, reinterpret_cast<LPARAM>(posted.get())))
+            posted.release();
+    });
+}
+
+FileListBox::~FileListBox()
+{
+    // A worker still reading, perhaps stuck on a share that stopped answering, is left
+    // to finish on its own: its rows then go nowhere. Rows already posted are freed.
+    m_mailbox->close();
+    MSG message{};
+    while (PeekMessageW(&message, hwnd(), kRowsRead, kRowsRead, PM_REMOVE))
+        delete reinterpret_cast<ReadResult*>(message.lParam);
 }
 
 void FileListBox::assignFolder(const std::string& path)
 {
     m_projects.enter(path);
-    rebuild();
+    m_projects.read();
+    m_schedule.readDone();
+    showRows();
 }
 
 void FileListBox::windowShown()
 {
     m_windowShown = true;
-    if (m_rebuildPending && !isChanging())
-        rebuild();
+    if (m_schedule.shown(isChanging()))
+        startReRead();
 }
 
 std::string FileListBox::selectedFilePath() const
@@ -83,22 +116,28 @@ void FileListBox::fontHeightChanged()
 
 void FileListBox::rebuild()
 {
-    m_rebuildPending = true;
-    if (!isChanging() && m_windowShown && hwnd() != nullptr) {
-        m_rebuildPending = false;
-        readFolder();
-    }
+    SendMessageW(hwnd(), LB_SETITEMHEIGHT, 0, std::min(m_itemHeight, kLargestRowHeight));
+    if (m_schedule.requested(isChanging(), m_windowShown))
+        startReRead();
 }
 
 void FileListBox::changeEnded()
 {
-    if (m_rebuildPending)
-        rebuild();
+    if (m_schedule.changeEnded(m_windowShown))
+        startReRead();
 }
 
-void FileListBox::readFolder()
+void FileListBox::startReRead()
 {
-    m_projects.read();
+    auto job = std::make_unique<ReadJob>(ReadJob{m_projects.requestRead(), m_mailbox});
+    if (const HANDLE thread = CreateThread(nullptr, 0, runReadJob, job.get(), 0, nullptr)) {
+        job.release();
+        CloseHandle(thread);
+    }
+}
+
+void FileListBox::showRows()
+{
     if (m_icons == nullptr && m_projects.size() > 0) {
         SHFILEINFOW info{};
         m_icons = reinterpret_cast<HIMAGELIST>(SHGetFileInfoW(
@@ -178,19 +217,53 @@ void FileListBox::raiseClick()
 
 LRESULT FileListBox::keyDown(WPARAM key, LPARAM lParam)
 {
-    const int before = selectedRow();
-    if (before == kNoRow && (key == VK_UP || key == VK_DOWN) && rowTotal() > 0) {
-        // The first arrow press selects the row the caret is on rather than skip it.
-        const LRESULT caret = SendMessageW(hwnd(), LB_GETCARETINDEX, 0, 0);
-        SendMessageW(hwnd(), LB_SETCURSEL, caret == LB_ERR ? 0 : static_cast<WPARAM>(caret), 0);
-        raiseClick();
-        return 0;
+    class Keyed final : public SelectableList {
+    public:
+        Keyed(FileListBox& list, WPARAM key, LPARAM lParam)
+            : m_list(list)
+            , m_key(key)
+            , m_lParam(lParam)
+        {
+        }
+        int rowCount() const override { return m_list.rowTotal(); }
+        int caretRow() const override
+        {
+            const auto caret = static_cast<int>(SendMessageW(m_list.hwnd(), LB_GETCARETINDEX, 0, 0));
+            return caret == LB_ERR ? kNoRow : caret;
+        }
+        int selectedRow() const override { return m_list.selectedRow(); }
+        void selectRow(int row) override { SendMessageW(m_list.hwnd(), LB_SETCURSEL, static_cast<WPARAM>(row), 0); }
+        void passKeyOn() override { result = m_list.Control::handle(WM_KEYDOWN, m_key, m_lParam); }
+
+        LRESULT result = 0;
+
+    private:
+        FileListBox& m_list;
+        WPARAM m_key;
+        LPARAM m_lParam;
+    };
+
+    ListKey listKey = ListKey::Other;
+    switch (key) {
+    case VK_UP:
+        listKey = ListKey::Up;
+        break;
+    case VK_DOWN:
+        listKey = ListKey::Down;
+        break;
+    case VK_HOME:
+        listKey = ListKey::Home;
+        break;
+    case VK_END:
+        listKey = ListKey::End;
+        break;
+    default:
+        break;
     }
-    const LRESULT result = Control::handle(WM_KEYDOWN, key, lParam);
-    const int after = selectedRow();
-    if (after != kNoRow && after != before)
+    Keyed keyed(*this, key, lParam);
+    if (pressListKey(keyed, listKey))
         raiseClick();
-    return result;
+    return keyed.result;
 }
 
 void FileListBox::typeAhead(wchar_t typed)
@@ -225,6 +298,12 @@ void FileListBox::typeAhead(wchar_t typed)
 LRESULT FileListBox::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case kRowsRead: {
+        const std::unique_ptr<ReadResult> result(reinterpret_cast<ReadResult*>(lParam));
+        if (m_projects.accept(std::move(*result)))
+            showRows();
+        return 0;
+    }
     case WM_KEYDOWN:
         return keyDown(wParam, lParam);
     case WM_CHAR:

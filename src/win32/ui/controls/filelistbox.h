@@ -4,10 +4,12 @@
 #include "control.h"
 
 #include "projectlist.h"
+#include "readschedule.h"
 
 #include <commctrl.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace quintavo::win32 {
@@ -15,21 +17,30 @@ namespace quintavo::win32 {
 // The files of one folder that fit a mask, in the user's collation order, each row drawn
 // with the desktop's small icon for the file type. The system list holds no strings, only
 // the number of rows: each visible row is drawn from the project list's names. A real
-// change of its font or row height re-reads the folder, which also drops the selection.
+// change of its font or row height re-reads the folder on a worker thread: the rows stay
+// until the new ones come back, which then replace them in one step and drop the
+// selection.
 class FileListBox : public Control {
 public:
     FileListBox(Control* parent, const design::ControlDesign& design, int itemHeight);
+    ~FileListBox() override;
 
     ProjectList& projects() { return m_projects; }
     const ProjectList& projects() const { return m_projects; }
 
-    // Enters `path` as the process's working folder for good and shows it. Throws an
-    // InOutError, leaving the list on its old folder, when it cannot be entered.
+    // Enters `path` as the process's working folder for good and reads its rows and the
+    // project count in one listing, on this thread: the window's one read before it
+    // shows. Throws an InOutError, leaving the list on its old folder, when it cannot be
+    // entered.
     void assignFolder(const std::string& path);
 
-    // The window has been shown: from now on the list reads its folder when it is to,
-    // so a window that is rescaled as it first shows reads it once.
+    // The window has been shown: from now on a real change of font or row height reads
+    // the folder anew.
     void windowShown();
+
+    // A worker is still reading the folder (or has just handed its rows back): one stuck
+    // on a share that stopped answering never ends.
+    bool readsUnderWay() const { return m_mailbox.use_count() > 1; }
 
     // The list's folder joined with the selected row's name; empty with no selection.
     std::string selectedFilePath() const;
@@ -53,9 +64,12 @@ protected:
     void changeEnded() override;
 
 private:
-    // Reads now, once the change under way has ended, or once the window shows.
+    // A real change of font or row height: the rows take the new height at once, and the
+    // folder is read anew on a worker as the schedule says.
     void rebuild();
-    void readFolder();
+    void startReRead();
+    // Shows the list's rows as a new list: no selection, at the top.
+    void showRows();
     // The row under a point of the client area, or -1.
     int rowAt(int x, int y) const;
     LRESULT keyDown(WPARAM key, LPARAM lParam);
@@ -69,7 +83,8 @@ private:
     BrushHandle m_background;
     int m_itemHeight;
     bool m_windowShown = false;
-    bool m_rebuildPending = true; // nothing read yet
+    ReadSchedule m_schedule;
+    std::shared_ptr<ReadMailbox> m_mailbox;
     int m_pressedRow = -1;
     // The shell's small icons; the ".zip" one is looked up once, with the first rows.
     HIMAGELIST m_icons = nullptr;

@@ -168,6 +168,27 @@ private slots:
         QCOMPARE(recorder.starts.front(), javaStart(CurrentProject));
     }
 
+    void firstHomeOrEndSelectsAnEndOfTheList_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("project");
+        QTest::newRow("End") << int(Qt::Key_End) << "c.Zip";
+        QTest::newRow("Home") << int(Qt::Key_Home) << "A.ZIP";
+    }
+
+    void firstHomeOrEndSelectsAnEndOfTheList()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, project);
+        InstallFixture install({{"b.zip", "A.ZIP", "c.Zip"}});
+        TForm1& form = install.loadAndShow();
+        StartRecorder recorder(form);
+        form.CaricaSwf->setFocus();
+        QTest::keyClick(form.CaricaSwf, static_cast<Qt::Key>(key));
+        QCOMPARE(recorder.starts, Starts({javaStart(install.path("jclic/") + project.toStdString())}));
+        QCOMPARE(form.CaricaSwf->selectedFilePath(), install.path("jclic/") + project.toStdString());
+    }
+
     void clickWithoutSelectionStartsWithTheCurrentProject()
     {
         InstallFixture install({{"a.zip"}});

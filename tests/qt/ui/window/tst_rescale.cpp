@@ -11,6 +11,7 @@
 #include "controls/panel.h"
 #include "resizer/resizerpanel.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace quintavo;
@@ -168,9 +169,29 @@ private slots:
         QCOMPARE(list.selectedFilePath(), install.path("jclic/b.zip"));
 
         form.resize(1158, 908);
-        QCOMPARE(list.rowTotal(), 3);
+        // Read on a worker: the rows and the selection stay until its rows come back.
+        QCOMPARE(list.rowTotal(), 2);
+        QCOMPARE(list.selectedFilePath(), install.path("jclic/b.zip"));
+        QTRY_COMPARE(list.rowTotal(), 3);
         QCOMPARE(list.selectedFilePath(), std::string());
         QCOMPARE(form.VaiIndietro->caption(), QStringLiteral("2 PROYECTOS"));
+    }
+
+    void aNewerReReadSupersedesOneUnderWay()
+    {
+        InstallFixture install({{"a.zip", "b.zip"}});
+        TForm1& form = shownAt(install, QSize(579, 454));
+        FileListBox& list = *form.CaricaSwf;
+        QSignalSpy swaps(list.model(), &QAbstractItemModel::modelReset);
+        install.touch(QStringLiteral("jclic/c.zip"));
+        form.resize(1158, 908);
+        install.touch(QStringLiteral("jclic/d.zip"));
+        form.resize(868, 681);
+        QTRY_VERIFY(!list.readsUnderWay());
+        QCoreApplication::processEvents();
+        // Only the newer read's rows are taken, in one step.
+        QCOMPARE(list.rowTotal(), 4);
+        QCOMPARE(swaps.count(), 1);
     }
 };
 

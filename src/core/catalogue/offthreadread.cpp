@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "offthreadread.h"
+
+#include "projectlisting.h"
+
+#include "platform/namecollator.h"
+#include "platform/workingfolder.h"
+
+#include <utility>
+
+namespace quintavo {
+
+ReadResult performRead(const ReadRequest& request)
+{
+    if (!request.folder.empty())
+        platform::enterFolder(request.folder);
+    // A collator of its own: a stale worker may still be sorting when the next one starts.
+    platform::NameCollator collator;
+    const FolderRows none;
+    const FolderRows& known = request.known ? *request.known : none;
+    return {request.generation, listFolderRows(request.folder, request.mask, collator, known)};
+}
+
+ReadMailbox::ReadMailbox(std::function<void(ReadResult)> handBack)
+    : m_handBack(std::move(handBack))
+{
+}
+
+void ReadMailbox::deliver(ReadResult result)
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_handBack)
+        m_handBack(std::move(result));
+}
+
+void ReadMailbox::close()
+{
+    const std::lock_guard lock(m_mutex);
+    m_handBack = nullptr;
+}
+
+} // namespace quintavo
