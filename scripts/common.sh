@@ -15,6 +15,7 @@ QUINTAVO_PACKAGES=(
     fonts-liberation2 jclic zip
     debhelper dpkg-dev lintian desktop-file-utils appstream man-db adduser
     g++-mingw-w64-x86-64-posix wine wine64 googletest nsis python3 unzip
+    fuse3 python3-fusepy
 )
 
 # Installs the packages that are not installed yet, through sudo when not root.
