@@ -10,18 +10,16 @@ source "$(dirname "$0")/lib.sh"
 require_command openbox openbox
 require_command wmctrl wmctrl
 
-start_display
-run_window_manager
 
 at_designed_size() {
     [ "$(window_size "$1")" = "579 454" ]
 }
 
 # longest_unanswered INSTALL: starts INSTALL/quintavo, restores its window to the
-# designed size, drags its border in steps, closes it, and prints the longest time a
-# ping waited for its answer during the drag, in milliseconds.
+# designed size, drags its border in steps and closes it; sets LONGEST to the longest
+# time a ping waited for its answer during the drag, in milliseconds.
 longest_unanswered() {
-    local window pinger status sent answered longest
+    local window status=0 figures sent answered
     start_launcher "$1"
     window=$(main_window) || fail "no window"
     wait_until 30 is_maximised "$window" || fail "the window did not open maximised"
@@ -29,33 +27,26 @@ longest_unanswered() {
     wait_until 30 at_designed_size "$window" ||
         fail "the window was not restored to its designed size within 30 s"
     wait_until 30 shows_rows "$window" restored || fail "the restored window shows no rows within 30 s"
-    "$E2E_WMPING" "$window" 10 25 >"$E2E_TMP/ping" &
-    pinger=$!
-    E2E_PIDS+=("$pinger")
-    # Eight steps that each change the list's font, at a hand's pace.
-    for width in 640 700 760 820 880 940 1000 1060; do
-        xdotool windowsize "$window" "$width" $((width * 454 / 579))
-        sleep 0.1
-    done
-    kill -TERM "$pinger"
-    status=0
-    wait "$pinger" || status=$?
+    figures=$(drag_pinged "$window" "$E2E_WMPING") || status=$?
     [ "$status" != 3 ] || fail "the window does not take _NET_WM_PING, so a window manager cannot tell whether it hangs"
     [ "$status" = 0 ] || fail "wmping failed with code $status"
-    read -r _ sent _ answered _ longest _ <"$E2E_TMP/ping"
-    echo "$1: $sent pings during the drag, $answered answered, the longest unanswered for $longest ms" >&2
+    read -r _ sent _ answered _ LONGEST _ <<<"$figures"
+    echo "$1: $sent pings during the drag, $answered answered, the longest unanswered for $LONGEST ms"
     close_window "$window"
     wait_exit "$LAUNCHER_PID" 30 || fail "the launcher did not end on a close request within 30 s"
-    echo "$longest"
 }
 
+shared="$E2E_TMP/shared"
+make_share_install_folder "$shared" 100 --listing 2
+start_display
+run_window_manager
 plain="$E2E_TMP/plain"
 make_install_folder "$plain"
 make_entries "$plain/jclic" file 100 'Proyecto %03d.jclic.zip'
-baseline=$(longest_unanswered "$plain")
-shared="$E2E_TMP/shared"
-make_share_install_folder "$shared" 100 --listing 2
-longest=$(longest_unanswered "$shared")
+longest_unanswered "$plain"
+baseline=$LONGEST
+longest_unanswered "$shared"
+longest=$LONGEST
 limit=$(awk -v b="$baseline" 'BEGIN { print (2 * b > 150 ? 2 * b : 150) }')
 awk -v l="$longest" -v m="$limit" 'BEGIN { exit !(l <= m) }' ||
     fail "on the share the window left a ping unanswered for $longest ms during the drag (at most $limit ms; $baseline ms on a plain folder)"
