@@ -17,11 +17,10 @@ start_and_stop_server() {
     start_launcher "$install"
     window=$(main_window) || fail "no window"
     wait_until 20 shows_rows "$window" shown || fail "the list shows no rows within 20 s"
-    waited=$(grep -c '^waiting ' "$install/jclic.log" || true)
+    waited=$(slowshare_waits)
     slowshare_stop
     xdotool windowsize "$window" 800 600
-    wait_until 10 sh -c "[ \$(grep -c '^waiting ' '$install/jclic.log') -gt $waited ]" ||
-        fail "the resize did not read the folder"
+    wait_until 10 slowshare_waited_since "$waited" || fail "the resize did not read the folder"
 }
 
 start_and_stop_server
