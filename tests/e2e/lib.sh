@@ -523,7 +523,7 @@ make_share_install_folder() {
     slowshare_mount "$SHARE_SOURCE" "$folder" "$@" || fail "the slow share did not mount: $(cat "$folder.log")"
 }
 
-# now_ms: a monotonic-enough clock for the timings the tests report, in milliseconds.
+# now_ms: the time in milliseconds, for the figures the tests report.
 now_ms() {
     echo $(($(date +%s%N) / 1000000))
 }
