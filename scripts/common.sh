@@ -15,7 +15,7 @@ QUINTAVO_PACKAGES=(
     fonts-liberation2 jclic zip iproute2
     debhelper dpkg-dev lintian desktop-file-utils appstream man-db adduser
     g++-mingw-w64-x86-64-posix wine wine64 googletest nsis python3 unzip
-    msitools wixl osslsigncode openssl
+    msitools wixl osslsigncode openssl fuse3 python3-fusepy
 )
 
 # Installs the packages that are not installed yet, through sudo when not root.
@@ -139,6 +139,23 @@ stop_children() {
 # shown_or_ended PID: a window of the launcher PID shows, or PID ended.
 shown_or_ended() {
     xdotool search --onlyvisible --name "$QUINTAVO_WINDOW_TITLE" >/dev/null 2>&1 || ! kill -0 "$1" 2>/dev/null
+}
+
+# drag_steps WINDOW: resizes WINDOW from the launcher's designed size in eight steps that
+# each change its list's font, at a hand's pace, as a drag of its border does.
+drag_steps() {
+    local width
+    for width in 640 700 760 820 880 940 1000 1060; do
+        xdotool windowsize "$1" "$width" $((width * 454 / 579))
+        sleep 0.1
+    done
+}
+
+# drag_pinged WINDOW WMPING: drag_steps while WMPING (tests/fixtures/wmping) times the
+# window's answers to a window manager's pings, to the end of any stall the drag caused;
+# prints WMPING's line and returns its exit code (3: the window takes no pings).
+drag_pinged() {
+    drag_steps "$1" | "$2" "$1" 10 25
 }
 
 # is_maximised WINDOW: the window manager holds WINDOW maximised both ways.

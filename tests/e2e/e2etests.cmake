@@ -3,7 +3,8 @@
 # as one test named PREFIX + the script's name, run with ENVIRONMENT (a list of
 # NAME=VALUE). A script that exits with 77 could not run here and is reported skipped.
 # Those named test_jclic_* start the real JClic, which allows one player per machine, so
-# they never run side by side.
+# they never run side by side. Those named test_slowshare_* watch a program that may hang
+# on a stalled share: each bounds its own waits, and a minute and a half ends it.
 function(quintavo_add_e2e_tests prefix environment)
     file(GLOB scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.sh)
     foreach(script IN LISTS scripts)
@@ -13,6 +14,9 @@ function(quintavo_add_e2e_tests prefix environment)
             TIMEOUT 300
             SKIP_RETURN_CODE 77
             ENVIRONMENT "${environment}")
+        if(name MATCHES "^test_slowshare_")
+            set_tests_properties(${prefix}${name} PROPERTIES TIMEOUT 90)
+        endif()
         if(name MATCHES "^test_jclic_")
             set_tests_properties(${prefix}${name} PROPERTIES RESOURCE_LOCK jclic_player)
         endif()

@@ -50,6 +50,8 @@ end_our_group() {
 
 e2e_cleanup() {
     local pid group
+    # A share first: a launcher waiting on it then ends at once.
+    [ -z "${SLOWSHARE_MOUNT:-}" ] || slowshare_unmount
     for pid in "${E2E_PIDS[@]}"; do
         if is_our_child "$pid"; then kill "$pid" 2>/dev/null || true; fi
     done
@@ -532,4 +534,50 @@ expect_java_start() {
 # install folder INSTALL, with no argument, in its project folder.
 expect_installer_start() {
     expect_next_start "$1/install/$2" "$1/jclic"
+}
+
+# make_share_install_folder DIR COUNT [OPTION...]: make_install_folder, with DIR/jclic a
+# slow share, with slowshare.py's delay OPTIONs, of a folder holding COUNT projects; sets
+# SHARE_SOURCE to that folder. Skips the test where FUSE cannot run.
+make_share_install_folder() {
+    local folder=$1/jclic count=$2 why
+    make_install_folder "$1"
+    shift 2
+    source "$QUINTAVO_SOURCE/tests/fixtures/slowshare.sh"
+    why=$(slowshare_unusable "$E2E_TMP")
+    [ -z "$why" ] || skip "$why"
+    SHARE_SOURCE=$E2E_TMP/share-source
+    mkdir -p "$SHARE_SOURCE"
+    make_entries "$SHARE_SOURCE" file "$count" 'Proyecto %03d.jclic.zip'
+    rmdir "$folder"
+    slowshare_mount "$SHARE_SOURCE" "$folder" "$@" || fail "the slow share did not mount: $(cat "$folder.log")"
+}
+
+# now_ms: the time in milliseconds, for the figures the tests report.
+now_ms() {
+    echo $(($(date +%s%N) / 1000000))
+}
+
+# list_half_colours NAME WIDTH HEIGHT top|bottom: how many colours the top or the bottom
+# half of the list's inside shows in snapshot NAME of the window at that size, left of
+# where a scroll bar would be.
+list_half_colours() {
+    local x y w h top
+    read -r _ x y w h < <(layout "$2" "$3" | grep '^CaricaSwf ')
+    top=$((y + 4))
+    [ "$4" = top ] || top=$((y + h / 2))
+    convert "$E2E_TMP/$1.png" -crop "$((w / 2))x$((h / 2 - 4))+$((x + 4))+$top" +repage -format '%k' info:
+}
+
+# shows_rows WINDOW NAME [full|few]: the window is shown and its list holds rows: "full"
+# rows down to its bottom half, or "few" in its top half only; takes snapshot NAME.
+shows_rows() {
+    local width height
+    read -r width height < <(window_size "$1")
+    snapshot "$1" "$2" || return 1
+    [ "$(list_half_colours "$2" "$width" "$height" top)" -gt 1 ] || return 1
+    case ${3:-full} in
+        full) [ "$(list_half_colours "$2" "$width" "$height" bottom)" -gt 1 ] ;;
+        few) [ "$(list_half_colours "$2" "$width" "$height" bottom)" = 1 ] ;;
+    esac
 }

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The projects on a share whose server stops answering, as when the network drops, while
+# a resize reads the folder again: SALIR still ends the launcher with exit code 0 within
+# 3 s. Once the server is back, the next read shows the folder as it is then.
+source "$(dirname "$0")/lib.sh"
+
+install="$E2E_TMP/install"
+make_share_install_folder "$install" 100 --listing 0.2
+start_display
+failures=()
+
+# start_and_stop_server: a launcher with its list full of rows, then the server stops and
+# a resize makes the list read the folder, which waits on it.
+start_and_stop_server() {
+    local waited
+    start_launcher "$install"
+    window=$(main_window) || fail "no window"
+    wait_until 20 shows_rows "$window" shown || fail "the list shows no rows within 20 s"
+    waited=$(slowshare_waits)
+    slowshare_stop
+    xdotool windowsize "$window" 800 600
+    wait_until 10 slowshare_waited_since "$waited" || fail "the resize did not read the folder"
+}
+
+start_and_stop_server
+start=$(now_ms)
+# The exit panel spans the top of the window at either size.
+click_at "$window" 100 10
+if wait_exit "$LAUNCHER_PID" 3; then
+    [ "$EXIT_CODE" = 0 ] || failures+=("SALIR ended the launcher with exit code $EXIT_CODE")
+    echo "SALIR ended the launcher after $(($(now_ms) - start)) ms with the server stopped"
+else
+    slowshare_resume
+    if wait_exit "$LAUNCHER_PID" 10; then
+        failures+=("SALIR did not end the launcher while the server was stopped; it ended $(($(now_ms) - start)) ms after the click, once the server was back, with exit code $EXIT_CODE")
+    else
+        failures+=("SALIR did not end the launcher, not even once the server was back")
+        kill "$LAUNCHER_PID"
+    fi
+fi
+slowshare_resume
+
+start_and_stop_server
+# While the server is away, most projects go; the read after its return shows the few left.
+find "$SHARE_SOURCE" -type f ! -name 'Proyecto 00[123].jclic.zip' -delete
+slowshare_resume
+xdotool windowsize "$window" 1000 750
+few_rows() {
+    [ "$(window_size "$window")" = "1000 750" ] && shows_rows "$window" back few
+}
+wait_until 15 few_rows ||
+    failures+=("15 s after the server came back and the window was resized, the list does not show the few projects left")
+close_window "$window"
+wait_exit "$LAUNCHER_PID" 10 || failures+=("the launcher did not end on a close request once the server was back")
+
+[ ${#failures[@]} = 0 ] || fail "$(printf '%s\n' "${failures[@]}")"
+echo "ok"
