@@ -10,7 +10,7 @@ install=$E2E_INSTALL
 make_install_folder "$install"
 rows=(a.zip b.zip c.zip d.zip e.zip)
 for name in "${rows[@]}"; do : >"$install/jclic/$name"; done
-use_stand_in_java
+use_stand_in_java_exe
 export E2E_STANDIN_SECONDS=15
 start_launcher "$install"
 window=$(main_window) || fail "no window"
@@ -22,14 +22,14 @@ active_is_launcher() {
 }
 
 for name in "${rows[@]}"; do
-    press Down && expect_java_start "$install" "$name"
+    press Down && expect_java_exe_start "$install" "$name"
 done
 active_is_launcher || fail "another window took the focus: $(xdotool getactivewindow getwindowname)"
 # Every program started is still running: no window of theirs is on the screen.
 others=$(xdotool search --onlyvisible --name 'java' || true)
 [ -z "$others" ] || fail "a started program showed a window: $(xdotool getwindowname "${others%%$'\n'*}")"
-press Up && expect_java_start "$install" d.zip
+press Up && expect_java_exe_start "$install" d.zip
 active_is_launcher || fail "another window took the focus"
-wait_settled 40 || fail "a started program did not end"
+wait_stand_ins_ended 40 || fail "a started program did not end"
 expect_start_count "$E2E_EXPECTED_STARTS"
 echo "ok"

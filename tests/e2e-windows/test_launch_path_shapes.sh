@@ -10,7 +10,7 @@ install=$E2E_INSTALL
 make_install_folder "$install"
 : >"$install/jclic/p.zip"
 : >"$install/jclic/q.zip"
-use_stand_in_java
+use_stand_in_java_exe
 # The planted program records its start like the stand-in, so a run shows as a wrong one.
 cp "$E2E_STANDIN" "$install/jclic/java.exe"
 bin=$WINEPATH
@@ -21,11 +21,11 @@ for shape in ".;$bin" "C:\\x;;$bin"; do
     start_launcher "$install"
     window=$(main_window) || fail "PATH $shape: no window"
     focus_window "$window"
-    press Down && expect_java_start "$install" p.zip
-    press Down && expect_java_start "$install" q.zip
-    close_window "$window"
+    press Down && expect_java_exe_start "$install" p.zip
+    press Down && expect_java_exe_start "$install" q.zip
+    close_through_window_manager "$window"
     wait_exit "$LAUNCHER_PID" 20 || fail "PATH $shape: the launcher did not end"
 done
-wait_settled || fail "a started program did not end"
+wait_stand_ins_ended || fail "a started program did not end"
 expect_start_count "$E2E_EXPECTED_STARTS"
 echo "ok"

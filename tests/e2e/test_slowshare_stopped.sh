@@ -13,14 +13,12 @@ failures=()
 # start_and_stop_server: a launcher with its list full of rows, then the server stops and
 # a resize makes the list read the folder, which waits on it.
 start_and_stop_server() {
-    local waited
     start_launcher "$install"
     window=$(main_window) || fail "no window"
     wait_until 20 shows_rows "$window" shown || fail "the list shows no rows within 20 s"
-    waited=$(slowshare_waits)
     slowshare_stop
     xdotool windowsize "$window" 800 600
-    wait_until 10 slowshare_waited_since "$waited" || fail "the resize did not read the folder"
+    wait_until 10 slowshare_holds "$LAUNCHER_PID" || fail "the resize did not read the folder"
 }
 
 start_and_stop_server
