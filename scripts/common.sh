@@ -62,6 +62,15 @@ configure_and_build() {
     cmake --build "$dir" --parallel "$(nproc)"
 }
 
+# copy_tree DEST: copies the sources (no Git data, build folders or caches) into DEST, so
+# that dpkg-buildpackage, which writes its results beside the tree it builds, writes them
+# beside DEST.
+copy_tree() {
+    mkdir -p "$1"
+    tar -C "$QUINTAVO_ROOT" --exclude=./.git --exclude='./build*' --exclude=./.cache -cf - . |
+        tar -C "$1" -xf -
+}
+
 # skip REASON: ends a test script as skipped: CTest knows its exit code 77 as that.
 skip() {
     echo "skipped: $*"

@@ -23,7 +23,9 @@ inline void removeTree(int parent, const std::string& name)
 {
     if (unlinkat(parent, name.c_str(), 0) == 0)
         return;
-    fchmodat(parent, name.c_str(), 0700, 0);
+    // A folder a test locked is opened once it is unlocked; where that fails, so does the
+    // opening below.
+    [[maybe_unused]] const int unlocked = fchmodat(parent, name.c_str(), 0700, 0);
     const int descriptor = openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor >= 0) {
         if (DIR* directory = fdopendir(descriptor)) {

@@ -252,7 +252,7 @@ private slots:
     {
         InstallFixture install({{"a.zip"}});
         TForm1& form = install.loadAndShow();
-        QApplication::setActiveWindow(&form);
+        form.activateWindow();
         QTRY_VERIFY(form.CaricaSwf->hasFocus());
 
         const std::vector<QWidget*> cycle{form.RzButton1, form.RzButton2, form.Installa, form.CaricaSwf};
@@ -280,16 +280,16 @@ private slots:
     {
         InstallFixture install({{"a.zip"}});
         TForm1& form = install.loadAndShow();
-        QApplication::setActiveWindow(&form);
+        form.activateWindow();
         QTRY_VERIFY(form.CaricaSwf->hasFocus());
         form.RzButton2->setFocus();
 
         QWidget other;
         other.show();
         QVERIFY(QTest::qWaitForWindowExposed(&other));
-        QApplication::setActiveWindow(&other);
+        other.activateWindow();
         QTRY_VERIFY(!form.isActiveWindow());
-        QApplication::setActiveWindow(&form);
+        form.activateWindow();
         QTRY_VERIFY(form.isActiveWindow());
         QVERIFY(form.RzButton2->hasFocus());
     }
