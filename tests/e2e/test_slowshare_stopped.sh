@@ -2,7 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The projects on a share whose server stops answering, as when the network drops, while
 # a resize reads the folder again: SALIR still ends the launcher with exit code 0 within
-# 3 s. Once the server is back, the next read shows the folder as it is then.
+# 3 s. Where the server has taken the call and holds it (a FUSE share over a dead link),
+# no process can end before it answers: SALIR then takes the window away within 3 s, and
+# the launcher ends with code 0 once the server answers. Once the server is back, the
+# next read shows the folder as it is then.
 source "$(dirname "$0")/lib.sh"
 
 install="$E2E_TMP/install"
@@ -38,6 +41,28 @@ else
     fi
 fi
 slowshare_resume
+
+# The server takes the call and holds it.
+start_launcher "$install"
+window=$(main_window) || fail "no window"
+wait_until 20 shows_rows "$window" shown || fail "the list shows no rows within 20 s"
+slowshare_hang
+xdotool windowsize "$window" 800 600
+wait_until 10 slowshare_holds "$LAUNCHER_PID" || fail "the resize did not read the folder"
+start=$(now_ms)
+click_at "$window" 100 10
+window_gone() {
+    ! xdotool search --onlyvisible --name "$QUINTAVO_WINDOW_TITLE" >/dev/null
+}
+wait_until 3 window_gone ||
+    failures+=("SALIR did not take the window away within 3 s while the server held the folder's read")
+echo "SALIR took the window away after $(($(now_ms) - start)) ms with the server holding the read"
+slowshare_resume
+if wait_exit "$LAUNCHER_PID" 10; then
+    [ "$EXIT_CODE" = 0 ] || failures+=("once the server answered, the launcher ended with exit code $EXIT_CODE")
+else
+    failures+=("the launcher did not end once the server answered")
+fi
 
 start_and_stop_server
 # While the server is away, most projects go; the read after its return shows the few left.
