@@ -7,7 +7,7 @@
 // "<" and ">". Exits 1 when it found no window or no SALIR to press, 0 otherwise.
 //   e2e_screenreader
 #include "accessiblequery.h"
-#include "designedlayout.h"
+#include "core/layout/designedlayout.h"
 #include "platform/widetext.h"
 
 #include <oleacc.h>

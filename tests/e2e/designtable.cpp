@@ -11,9 +11,9 @@
 //   e2e_design rowheight L     the list's row height after a rescale during which the list
 //                              was L pixels high
 #include "contentpanel.h"
-#include "designedlayout.h"
+#include "core/layout/designedlayout.h"
+#include "core/layout/resizemath.h"
 #include "knownsizes.h"
-#include "resizemath.h"
 
 #include <array>
 #include <cstdio>

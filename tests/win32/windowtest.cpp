@@ -11,10 +11,10 @@
 #include "controls/panel.h"
 #include "resizer/resizerpanel.h"
 
-#include "designedlayout.h"
+#include "core/layout/designedlayout.h"
 #include "knownsizes.h"
-#include "resizeprinters.h"
 #include "platform/widetext.h"
+#include "resizeprinters.h"
 #include "windowfixture.h"
 
 #include <gtest/gtest.h>

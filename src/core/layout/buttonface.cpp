@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "buttonface.h"
+#include "core/layout/buttonface.h"
 
-#include "shades.h"
+#include "core/layout/shades.h"
 
 #include <algorithm>
 

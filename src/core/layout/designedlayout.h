@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "docking.h"
-#include "resizemath.h"
+#include "core/layout/docking.h"
+#include "core/layout/resizemath.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "designscale.h"
+#include "core/layout/designscale.h"
 
-#include "rounding.h"
+#include "core/layout/rounding.h"
 
 namespace quintavo {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "docking.h"
+#include "core/layout/docking.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dockstack.h"
+#include "core/layout/dockstack.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "layoutnode.h"
+#include "core/layout/layoutnode.h"
 
 #include <vector>
 

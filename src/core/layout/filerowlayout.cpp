@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "filerowlayout.h"
+#include "core/layout/filerowlayout.h"
 
 #include <algorithm>
 

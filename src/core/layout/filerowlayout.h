@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "resizemath.h"
+#include "core/layout/resizemath.h"
 
 namespace quintavo::layout {
 

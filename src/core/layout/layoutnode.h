@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "docking.h"
-#include "rescalestep.h"
+#include "core/layout/docking.h"
+#include "core/layout/rescalestep.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "panelarea.h"
+#include "core/layout/panelarea.h"
 
 #include <algorithm>
 

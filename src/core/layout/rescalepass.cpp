@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "rescalepass.h"
+#include "core/layout/rescalepass.h"
 
-#include "designscale.h"
+#include "core/layout/designscale.h"
 
 #include <algorithm>
 

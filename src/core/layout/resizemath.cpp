@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "resizemath.h"
+#include "core/layout/resizemath.h"
 
 #include <algorithm>
 #include <climits>

@@ -2,9 +2,9 @@
 #include "application.h"
 
 #include "appicon.h"
-#include "designedlayout.h"
+#include "core/catalogue/errortexts.h"
+#include "core/layout/designedlayout.h"
 #include "errorreport.h"
-#include "errortexts.h"
 
 #include <QIcon>
 #include <QPixmap>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "errorreport.h"
 
-#include "designedlayout.h"
-#include "fullstop.h"
+#include "core/catalogue/fullstop.h"
+#include "core/layout/designedlayout.h"
 
 #include <QApplication>
 #include <QMessageBox>

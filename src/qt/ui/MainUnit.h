@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "designedlayout.h"
-#include "modulestate.h"
+#include "core/catalogue/modulestate.h"
+#include "core/layout/designedlayout.h"
 
 #include <QWidget>
 

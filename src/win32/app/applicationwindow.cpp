@@ -3,9 +3,9 @@
 
 #include "appresources.h"
 #include "controls/escapedexception.h"
-#include "designedlayout.h"
+#include "core/catalogue/errortexts.h"
+#include "core/layout/designedlayout.h"
 #include "errorreport.h"
-#include "errortexts.h"
 #include "platform/widetext.h"
 
 #include <exception>

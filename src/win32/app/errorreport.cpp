@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "errorreport.h"
 
-#include "designedlayout.h"
-#include "errortexts.h"
-#include "fullstop.h"
+#include "core/catalogue/errortexts.h"
+#include "core/catalogue/fullstop.h"
+#include "core/layout/designedlayout.h"
 #include "platform/widetext.h"
 
 #include <exception>

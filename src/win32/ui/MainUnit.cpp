@@ -9,16 +9,16 @@
 #include "controls/panel.h"
 #include "resizer/resizerpanel.h"
 
-#include "clickrule.h"
-#include "designedlayout.h"
-#include "installertable.h"
-#include "installlayout.h"
+#include "core/catalogue/clickrule.h"
+#include "core/catalogue/installlayout.h"
+#include "core/catalogue/projectcount.h"
+#include "core/launch/installertable.h"
+#include "core/launch/projectcommand.h"
+#include "core/layout/designedlayout.h"
+#include "core/layout/rescalepass.h"
 #include "platform/executable.h"
 #include "platform/programstart.h"
-#include "projectcommand.h"
-#include "projectcount.h"
 #include "platform/widetext.h"
-#include "rescalepass.h"
 
 #include <array>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "controls/control.h"
-#include "modulestate.h"
+#include "core/catalogue/modulestate.h"
 
 #include <memory>
 #include <string>

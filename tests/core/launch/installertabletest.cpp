@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "installertable.h"
+#include "core/launch/installertable.h"
 #include "nativepath.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/launch/projectcommand.h"
 #include "nativepath.h"
-#include "projectcommand.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "designedlayout.h"
-#include "designscale.h"
-#include "docking.h"
-#include "fontmodel.h"
+#include "core/layout/designedlayout.h"
+#include "core/layout/designscale.h"
+#include "core/layout/docking.h"
+#include "core/layout/fontmodel.h"
+#include "core/layout/resizemath.h"
 #include "knownsizes.h"
-#include "resizemath.h"
 
 #include <array>
 #include <optional>

@@ -4,9 +4,9 @@
 // (two bars at the top, one at the bottom, the list filling the rest, inside a 1-pixel
 // frame) done by the docking rule.
 #include "contentpanel.h"
-#include "designedlayout.h"
+#include "core/layout/designedlayout.h"
+#include "core/layout/resizemath.h"
 #include "knownsizes.h"
-#include "resizemath.h"
 #include "resizeprinters.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Stacking a container's docked children by their designed tops, and keeping that order.
-#include "dockstack.h"
+#include "core/layout/dockstack.h"
 #include "fakenode.h"
 #include "resizeprinters.h"
 

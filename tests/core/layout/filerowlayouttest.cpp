@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where a row of the project list puts its icon and name, and how high a row is for a
 // font: the rule both windows draw their rows by.
-#include "filerowlayout.h"
+#include "core/layout/filerowlayout.h"
 #include "resizeprinters.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fontmodel.h"
+#include "core/layout/fontmodel.h"
 
 #include <gtest/gtest.h>
 

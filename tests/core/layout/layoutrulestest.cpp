@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pure layout rules of the window: docking on plain rectangles and scaling the design
 // for the screen.
-#include "designedlayout.h"
-#include "designscale.h"
-#include "docking.h"
+#include "core/layout/designedlayout.h"
+#include "core/layout/designscale.h"
+#include "core/layout/docking.h"
 #include "resizeprinters.h"
 
 #include <gtest/gtest.h>

@@ -2,12 +2,12 @@
 // What the controls look like, as plain rectangles and colours: the button's face in each
 // state and the shades it is drawn in, the panels' area inside their bevels, the combo
 // box's height for a font, and the order the focus moves in.
-#include "buttonface.h"
-#include "comboboxsize.h"
-#include "focusorder.h"
-#include "panelarea.h"
+#include "core/layout/buttonface.h"
+#include "core/layout/comboboxsize.h"
+#include "core/layout/focusorder.h"
+#include "core/layout/panelarea.h"
+#include "core/layout/shades.h"
 #include "resizeprinters.h"
-#include "shades.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "rescalestep.h"
+#include "core/layout/rescalestep.h"
 #include "resizeprinters.h"
 
 #include <gtest/gtest.h>

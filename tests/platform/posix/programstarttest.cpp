@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "projectcommand.h"
+#include "core/launch/projectcommand.h"
 
 #include "platform/posix/programend.h"
 #include "platform/programstart.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "installertable.h"
-#include "projectcommand.h"
+#include "core/launch/installertable.h"
+#include "core/launch/projectcommand.h"
 
 #include "platform/executable.h"
 #include "platform/pathsyntax.h"

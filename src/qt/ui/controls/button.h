@@ -3,7 +3,7 @@
 
 #include "buttonlook.h"
 #include "control.h"
-#include "focusorder.h"
+#include "core/layout/focusorder.h"
 
 #include <QAbstractButton>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "buttonface.h"
+#include "core/layout/buttonface.h"
 
 #include <QString>
 

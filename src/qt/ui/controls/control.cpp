@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "control.h"
 
-#include "fontmodel.h"
+#include "core/layout/fontmodel.h"
 #include "qtfont.h"
 
 #include <QWidget>

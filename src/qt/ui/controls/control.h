@@ -2,7 +2,7 @@
 #pragma once
 
 #include "controlnode.h"
-#include "docking.h"
+#include "core/layout/docking.h"
 
 #include <QCursor>
 #include <QRect>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "button.h"
 
-#include "buttonface.h"
 #include "colour.h"
+#include "core/layout/buttonface.h"
 #include "platform/widetext.h"
 
 #include <vector>

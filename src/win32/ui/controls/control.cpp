@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "control.h"
 
-#include "errortexts.h"
+#include "core/catalogue/errortexts.h"
+#include "core/layout/fontmodel.h"
 #include "escapedexception.h"
-#include "fontmodel.h"
 #include "platform/widetext.h"
 
 #include <commctrl.h>

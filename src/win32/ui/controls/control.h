@@ -3,9 +3,9 @@
 
 #include "handles.h"
 
-#include "designedlayout.h"
-#include "focusorder.h"
-#include "layoutnode.h"
+#include "core/layout/designedlayout.h"
+#include "core/layout/focusorder.h"
+#include "core/layout/layoutnode.h"
 
 #include <windows.h>
 

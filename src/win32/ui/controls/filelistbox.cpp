@@ -2,8 +2,8 @@
 #include "filelistbox.h"
 
 #include "colour.h"
-#include "filerowlayout.h"
-#include "listselection.h"
+#include "core/catalogue/listselection.h"
+#include "core/layout/filerowlayout.h"
 #include "platform/widetext.h"
 
 #include <shellapi.h>

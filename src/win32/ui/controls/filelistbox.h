@@ -3,8 +3,8 @@
 
 #include "control.h"
 
-#include "projectlist.h"
-#include "readschedule.h"
+#include "core/catalogue/projectlist.h"
+#include "core/catalogue/readschedule.h"
 
 #include <commctrl.h>
 

@@ -2,7 +2,7 @@
 #include "panel.h"
 
 #include "colour.h"
-#include "panelarea.h"
+#include "core/layout/panelarea.h"
 #include "platform/widetext.h"
 
 namespace quintavo::win32 {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "control.h"
-#include "dockstack.h"
+#include "core/layout/dockstack.h"
 
 #include <functional>
 #include <string>

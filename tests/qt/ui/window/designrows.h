@@ -2,7 +2,7 @@
 #pragma once
 
 #include "controls/geometry.h"
-#include "designedlayout.h"
+#include "core/layout/designedlayout.h"
 
 #include <QByteArray>
 #include <QString>

@@ -11,7 +11,7 @@
 #include "programstarter.h"
 #include "resizer/resizerpanel.h"
 
-#include "projectfolder.h"
+#include "core/catalogue/projectfolder.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
