@@ -74,7 +74,7 @@ int main()
 {
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
         return 1;
-    Search search{quintavo::platform::toWide(quintavo::design::windowCaption(""))};
+    Search search{quintavo::platform::toWide(quintavo::layout::design::windowCaption(""))};
     for (int attempt = 0; attempt < 300 && search.found == nullptr; ++attempt) {
         EnumWindows(findLauncher, reinterpret_cast<LPARAM>(&search));
         if (search.found == nullptr)

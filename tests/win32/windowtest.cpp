@@ -31,7 +31,7 @@
 namespace quintavo::win32 {
 namespace {
 
-using resize::Bounds;
+using layout::Bounds;
 
 // Runs the thread's messages until `done` holds, for ten seconds at the most.
 template <typename Done>
@@ -126,7 +126,7 @@ TEST_F(WindowTest, TextsAndCaptionAreTheDesignedOnes)
 {
     wchar_t caption[128]{};
     GetWindowTextW(form->hwnd(), caption, 128);
-    EXPECT_EQ(platform::fromWide(caption), design::windowCaption(QUINTAVO_WEB_ADDRESS));
+    EXPECT_EQ(platform::fromWide(caption), layout::design::windowCaption(QUINTAVO_WEB_ADDRESS));
     EXPECT_EQ(platform::fromWide(form->Esci->caption()), "SALIR");
     EXPECT_EQ(platform::fromWide(form->VaiIndietro->caption()), "50 PROYECTOS");
     EXPECT_EQ(platform::fromWide(form->RzButton1->text()), "INSTALAR JAVA SI LOS PROYECTOS NO EMPIEZAN");

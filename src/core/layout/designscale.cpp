@@ -3,7 +3,7 @@
 
 #include "core/layout/rounding.h"
 
-namespace quintavo {
+namespace quintavo::layout {
 
 int windowTextHeight(int pixelsPerInch)
 {
@@ -15,4 +15,4 @@ int scaleForText(int value, int textHeight)
     return divideRounded(std::int64_t{value} * textHeight, kDesignTextHeight);
 }
 
-} // namespace quintavo
+} // namespace quintavo::layout

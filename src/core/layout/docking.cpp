@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-namespace quintavo {
+namespace quintavo::layout {
 
-std::vector<resize::Bounds> dock(const resize::Bounds& area, const std::vector<DockItem>& items)
+std::vector<Bounds> dock(const Bounds& area, const std::vector<DockItem>& items)
 {
-    std::vector<resize::Bounds> result;
+    std::vector<Bounds> result;
     result.reserve(items.size());
     for (const DockItem& item : items)
         result.push_back(item.bounds);
@@ -35,4 +35,4 @@ std::vector<resize::Bounds> dock(const resize::Bounds& area, const std::vector<D
     return result;
 }
 
-} // namespace quintavo
+} // namespace quintavo::layout

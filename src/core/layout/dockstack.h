@@ -17,7 +17,7 @@ class DockStack {
 public:
     // Restacks `children` (the container's own, in creation order) and places each
     // docked one where docking inside `area` puts it.
-    void realign(const resize::Bounds& area, const std::vector<LayoutNode*>& children);
+    void realign(const Bounds& area, const std::vector<LayoutNode*>& children);
 
     const std::vector<LayoutNode*>& order() const { return m_order; }
 

@@ -5,7 +5,7 @@
 
 namespace quintavo::layout {
 
-FileRowLayout fileRowLayout(const resize::Bounds& row, int textHeight)
+FileRowLayout fileRowLayout(const Bounds& row, int textHeight)
 {
     FileRowLayout layout;
     layout.itemArea = {row.left + kIconColumnWidth, row.top, std::max(0, row.width - kIconColumnWidth), row.height};

@@ -3,7 +3,7 @@
 
 #include "core/layout/rounding.h"
 
-namespace quintavo {
+namespace quintavo::layout {
 
 int pointsFromPixelHeight(int pixelHeight, int pixelsPerInch)
 {
@@ -15,4 +15,4 @@ int pixelHeightFromPoints(int points, int pixelsPerInch)
     return divideRounded(-std::int64_t{points} * pixelsPerInch, 72);
 }
 
-} // namespace quintavo
+} // namespace quintavo::layout

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cmath>
 
-namespace quintavo::resize {
+namespace quintavo::layout {
 
 namespace {
 
@@ -108,4 +108,4 @@ int comboFontHeightForTarget(int targetHeight, int boxHeight, int fontPixelHeigh
     return targetHeight - (boxHeight - fontPixelHeight);
 }
 
-} // namespace quintavo::resize
+} // namespace quintavo::layout

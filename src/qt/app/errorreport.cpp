@@ -11,7 +11,7 @@ namespace quintavo {
 
 void showErrorReport(const std::string& message)
 {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(design::kApplicationTitle.data(), design::kApplicationTitle.size()),
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(layout::design::kApplicationTitle.data(), layout::design::kApplicationTitle.size()),
                     QString::fromStdString(withFullStop(message)),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);

@@ -61,7 +61,7 @@ protected:
 private:
     void loadDesign();
     // The control built from one row of the designed layout.
-    Control& controlFor(const design::ControlDesign& designed);
+    Control& controlFor(const layout::design::ControlDesign& designed);
     void wireEvents();
 
     CursorTable& m_screenCursors;

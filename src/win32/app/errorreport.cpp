@@ -30,7 +30,7 @@ void reportEscapedException(HWND owner) noexcept
 {
     try {
         const std::wstring text = platform::toWide(withFullStop(escapedMessage()));
-        const std::wstring title = platform::toWide(design::kApplicationTitle);
+        const std::wstring title = platform::toWide(layout::design::kApplicationTitle);
         MessageBoxW(owner, text.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
     } catch (...) {
         // Out of memory for the message: the box cannot be shown, and the program goes on.

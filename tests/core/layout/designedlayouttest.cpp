@@ -13,7 +13,7 @@
 
 #include <string>
 
-namespace quintavo::resize {
+namespace quintavo::layout {
 namespace {
 
 using test::ContentPanel;
@@ -107,4 +107,4 @@ TEST(resizemath_DesignedLayoutBounds, AZeroContentSizeLeavesZeroSizesAndNoPoints
 }
 
 } // namespace
-} // namespace quintavo::resize
+} // namespace quintavo::layout

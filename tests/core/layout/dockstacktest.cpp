@@ -12,7 +12,6 @@
 namespace quintavo::layout {
 namespace {
 
-using resize::Bounds;
 using test::FakeNode;
 
 // The content panel's children in creation order, as designed: the list, the banner, the

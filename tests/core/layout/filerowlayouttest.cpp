@@ -13,7 +13,7 @@ TEST(FileRowLayout, DesignedRowPlacesIconAndName)
 {
     // An 18-pixel row at the list's top with a 14-pixel line of text.
     const FileRowLayout row = fileRowLayout({0, 36, 573, 18}, 14);
-    EXPECT_EQ(row.itemArea, (resize::Bounds{24, 36, 549, 18}));
+    EXPECT_EQ(row.itemArea, (Bounds{24, 36, 549, 18}));
     EXPECT_EQ(row.textLeft, 26);
     EXPECT_EQ(row.textTop, 38);
     EXPECT_EQ(row.iconLeft, 4);

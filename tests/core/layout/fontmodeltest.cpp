@@ -37,7 +37,7 @@ TEST(resizemath_FontModel, PointsFromPixelHeightRoundsHalvesAwayFromZero)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pixelHeight << " px at " << c.pixelsPerInch << " ppi");
-        EXPECT_EQ(pointsFromPixelHeight(c.pixelHeight, c.pixelsPerInch), c.points);
+        EXPECT_EQ(layout::pointsFromPixelHeight(c.pixelHeight, c.pixelsPerInch), c.points);
     }
 }
 
@@ -61,7 +61,7 @@ TEST(resizemath_FontModel, PixelHeightFromPointsIsACharacterHeight)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.points << " pt at " << c.pixelsPerInch << " ppi");
-        EXPECT_EQ(pixelHeightFromPoints(c.points, c.pixelsPerInch), c.pixelHeight);
+        EXPECT_EQ(layout::pixelHeightFromPoints(c.points, c.pixelsPerInch), c.pixelHeight);
     }
 }
 
@@ -70,7 +70,7 @@ TEST(resizemath_FontModel, DesignedPointSizesSurviveARoundTrip)
     for (const int ppi : {96, 120, 144}) {
         for (const int points : {1, 9, 10, 12, 16, 32}) {
             SCOPED_TRACE(testing::Message() << points << " pt at " << ppi << " ppi");
-            EXPECT_EQ(pointsFromPixelHeight(pixelHeightFromPoints(points, ppi), ppi), points);
+            EXPECT_EQ(layout::pointsFromPixelHeight(layout::pixelHeightFromPoints(points, ppi), ppi), points);
         }
     }
 }

@@ -15,13 +15,13 @@ namespace quintavo::test {
 // target: the box itself takes the height its font gives it.
 struct KnownControl {
     std::string_view name;
-    resize::Bounds bounds;
+    layout::Bounds bounds;
     int points = 0;
 };
 
 struct KnownSize {
     std::string_view tag;
-    resize::Size content;
+    layout::Size content;
     std::array<KnownControl, 7> controls;
 };
 

@@ -13,7 +13,6 @@
 namespace quintavo::layout {
 namespace {
 
-using resize::Bounds;
 using test::FakeNode;
 using Log = std::vector<std::string>;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace quintavo::resize {
+namespace quintavo::layout {
 namespace {
 
 // A control that logs every change made to it. Its client area is its bounds less a
@@ -179,4 +179,4 @@ TEST(rescale_Step, NothingTakenAgainstAnEmptyContainerLeavesBoundsAlone)
 }
 
 } // namespace
-} // namespace quintavo::resize
+} // namespace quintavo::layout

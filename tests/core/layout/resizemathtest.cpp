@@ -7,7 +7,7 @@
 #include <climits>
 #include <cmath>
 
-namespace quintavo::resize {
+namespace quintavo::layout {
 namespace {
 
 TEST(resizemath_Rounding, HalvesGoToTheEvenNeighbour)
@@ -232,4 +232,4 @@ TEST(resizemath_ComboStep, FontHeightLeavesTheBoxsOwnPartUnchanged)
 }
 
 } // namespace
-} // namespace quintavo::resize
+} // namespace quintavo::layout

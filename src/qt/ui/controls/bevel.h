@@ -11,7 +11,7 @@ class QFontMetrics;
 
 namespace quintavo {
 
-using BevelStyle = design::Bevel;
+using BevelStyle = layout::design::Bevel;
 
 // A 1-pixel bevel along the edges of `rect`: highlight on top and left and shadow on
 // bottom and right when raised, swapped when lowered.

@@ -7,12 +7,12 @@
 
 namespace quintavo::win32 {
 
-inline COLORREF colourRef(design::Colour colour)
+inline COLORREF colourRef(layout::design::Colour colour)
 {
     return RGB(colour.red, colour.green, colour.blue);
 }
 
-inline design::Colour colourOf(COLORREF colour)
+inline layout::design::Colour colourOf(COLORREF colour)
 {
     return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
 }
