@@ -19,8 +19,8 @@ namespace {
 using test::ContentPanel;
 using test::Layout;
 
-const Bounds designedExitBar = design::kWindow.esci.bounds;
-const Bounds designedFirstButton = design::kWindow.rzButton1.bounds;
+const Bounds kDesignedExitBar = design::kWindow.esci.bounds;
+const Bounds kDesignedFirstButton = design::kWindow.rzButton1.bounds;
 
 class resizemath_DesignedLayout : public testing::TestWithParam<test::KnownSize> {};
 
@@ -71,8 +71,8 @@ TEST(resizemath_DesignedLayoutBounds, ComputedBoundsBeforeDocking)
 
 TEST(resizemath_DesignedLayoutBounds, NothingIsCapturedBeforeTheReferenceSizeIsKnown)
 {
-    EXPECT_FALSE(captureBounds(designedExitBar, {0, 0}));
-    EXPECT_FALSE(captureBounds(designedFirstButton, {577, 0}));
+    EXPECT_FALSE(captureBounds(kDesignedExitBar, {0, 0}));
+    EXPECT_FALSE(captureBounds(kDesignedFirstButton, {577, 0}));
 }
 
 TEST(resizemath_DesignedLayoutBounds, ListItemHeightFollowsTheListBeforeTheBarsRedock)

@@ -60,11 +60,11 @@ public:
     }
 
 private:
-    static constexpr int chrome = 8;
+    static constexpr int kChrome = 8;
     void followFont()
     {
         if (combo)
-            box.height = (height < 0 ? -height * 4 / 3 : height) + chrome;
+            box.height = (height < 0 ? -height * 4 / 3 : height) + kChrome;
     }
 };
 
