@@ -65,9 +65,9 @@ protected:
     std::unique_ptr<TForm1> form;
 };
 
-class Rescale : public WindowTest, public testing::WithParamInterface<test::KnownSize> {};
+class RescaleTest : public WindowTest, public testing::WithParamInterface<test::KnownSize> {};
 
-TEST_P(Rescale, FromTheDesignGivesTheDesignedProportions)
+TEST_P(RescaleTest, FromTheDesignGivesTheDesignedProportions)
 {
     const test::KnownSize& known = GetParam();
     resizeContent(known.content.width, known.content.height);
@@ -88,7 +88,7 @@ TEST_P(Rescale, FromTheDesignGivesTheDesignedProportions)
               (Bounds{target.left, target.top, target.width, 0}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Rescale, testing::ValuesIn(test::kKnownSizes),
+INSTANTIATE_TEST_SUITE_P(Sizes, RescaleTest, testing::ValuesIn(test::kKnownSizes),
                          [](const testing::TestParamInfo<test::KnownSize>& info) {
                              return std::string(info.param.tag);
                          });

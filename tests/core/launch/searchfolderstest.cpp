@@ -46,7 +46,7 @@ const FoldersCase kFoldersCases[] = {
      {"C:\\java"}},
 };
 
-TEST(ProgramSearchFolders, KeepsOnlyAbsoluteEntriesInOrder)
+TEST(SearchFoldersTest, KeepsOnlyAbsoluteEntriesInOrder)
 {
     for (const FoldersCase& c : kFoldersCases) {
         SCOPED_TRACE(c.what);

@@ -22,9 +22,9 @@ using test::Layout;
 const Bounds kDesignedExitBar = design::kWindow.esci.bounds;
 const Bounds kDesignedFirstButton = design::kWindow.rzButton1.bounds;
 
-class resizemath_DesignedLayout : public testing::TestWithParam<test::KnownSize> {};
+class DesignedLayoutTest : public testing::TestWithParam<test::KnownSize> {};
 
-TEST_P(resizemath_DesignedLayout, EveryControlLandsWhereExpected)
+TEST_P(DesignedLayoutTest, EveryControlLandsWhereExpected)
 {
     const test::KnownSize& known = GetParam();
     const auto placed = test::placedControls(ContentPanel{}.apply(known.content));
@@ -40,12 +40,12 @@ TEST_P(resizemath_DesignedLayout, EveryControlLandsWhereExpected)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ContentSizes, resizemath_DesignedLayout, testing::ValuesIn(test::kKnownSizes),
+INSTANTIATE_TEST_SUITE_P(ContentSizes, DesignedLayoutTest, testing::ValuesIn(test::kKnownSizes),
                          [](const testing::TestParamInfo<test::KnownSize>& info) {
                              return std::string(info.param.tag);
                          });
 
-TEST(resizemath_DesignedLayoutBounds, ComputedBoundsBeforeDocking)
+TEST(DesignedLayoutBoundsTest, ComputedBoundsBeforeDocking)
 {
     struct Case {
         Size content;
@@ -69,13 +69,13 @@ TEST(resizemath_DesignedLayoutBounds, ComputedBoundsBeforeDocking)
     }
 }
 
-TEST(resizemath_DesignedLayoutBounds, NothingIsCapturedBeforeTheReferenceSizeIsKnown)
+TEST(DesignedLayoutBoundsTest, NothingIsCapturedBeforeTheReferenceSizeIsKnown)
 {
     EXPECT_FALSE(captureBounds(kDesignedExitBar, {0, 0}));
     EXPECT_FALSE(captureBounds(kDesignedFirstButton, {577, 0}));
 }
 
-TEST(resizemath_DesignedLayoutBounds, ListItemHeightFollowsTheListBeforeTheBarsRedock)
+TEST(DesignedLayoutBoundsTest, ListItemHeightFollowsTheListBeforeTheBarsRedock)
 {
     // Growing to 1158 x 908 the list is first 906 - 32 - 32 - 53 = 789 pixels high, a
     // client height of 785 inside its frame; it reaches 672 only after the bars re-dock.
@@ -84,7 +84,7 @@ TEST(resizemath_DesignedLayoutBounds, ListItemHeightFollowsTheListBeforeTheBarsR
     EXPECT_EQ(scaledItemHeight(*proportion, 785), 42);
 }
 
-TEST(resizemath_DesignedLayoutBounds, AZeroContentSizeLeavesZeroSizesAndNoPoints)
+TEST(DesignedLayoutBoundsTest, AZeroContentSizeLeavesZeroSizesAndNoPoints)
 {
     const ContentPanel panel;
     const Layout flat = panel.apply({579, 0});

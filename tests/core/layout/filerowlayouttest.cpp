@@ -9,7 +9,7 @@
 namespace quintavo::layout {
 namespace {
 
-TEST(FileRowLayout, DesignedRowPlacesIconAndName)
+TEST(FileRowLayoutTest, DesignedRowPlacesIconAndName)
 {
     // An 18-pixel row at the list's top with a 14-pixel line of text.
     const FileRowLayout row = fileRowLayout({0, 36, 573, 18}, 14);
@@ -20,7 +20,7 @@ TEST(FileRowLayout, DesignedRowPlacesIconAndName)
     EXPECT_EQ(row.iconTop, 37);
 }
 
-TEST(FileRowLayout, OddRemainderIsDroppedAndNarrowRowsKeepNoItemArea)
+TEST(FileRowLayoutTest, OddRemainderIsDroppedAndNarrowRowsKeepNoItemArea)
 {
     EXPECT_EQ(fileRowLayout({0, 0, 100, 19}, 14).textTop, 2);
     // A text taller than its row starts above the row, as halving a negative gap gives.
@@ -28,7 +28,7 @@ TEST(FileRowLayout, OddRemainderIsDroppedAndNarrowRowsKeepNoItemArea)
     EXPECT_EQ(fileRowLayout({0, 0, 10, 18}, 14).itemArea.width, 0);
 }
 
-TEST(FileRowLayout, RowHeightIsTheCellLessOneButAtLeastEighteen)
+TEST(FileRowLayoutTest, RowHeightIsTheCellLessOneButAtLeastEighteen)
 {
     struct Case {
         int cell;

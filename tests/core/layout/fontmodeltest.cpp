@@ -12,7 +12,7 @@ struct HeightAndPoints {
     int points;
 };
 
-TEST(resizemath_FontModel, PointsFromPixelHeightRoundsHalvesAwayFromZero)
+TEST(FontModelTest, PointsFromPixelHeightRoundsHalvesAwayFromZero)
 {
     const HeightAndPoints cases[] = {
         // The window's designed character heights.
@@ -41,7 +41,7 @@ TEST(resizemath_FontModel, PointsFromPixelHeightRoundsHalvesAwayFromZero)
     }
 }
 
-TEST(resizemath_FontModel, PixelHeightFromPointsIsACharacterHeight)
+TEST(FontModelTest, PixelHeightFromPointsIsACharacterHeight)
 {
     const HeightAndPoints cases[] = {
         {-21, 96, 16}, // 21.33
@@ -65,7 +65,7 @@ TEST(resizemath_FontModel, PixelHeightFromPointsIsACharacterHeight)
     }
 }
 
-TEST(resizemath_FontModel, DesignedPointSizesSurviveARoundTrip)
+TEST(FontModelTest, DesignedPointSizesSurviveARoundTrip)
 {
     for (const int ppi : {96, 120, 144}) {
         for (const int points : {1, 9, 10, 12, 16, 32}) {

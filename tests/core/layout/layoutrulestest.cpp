@@ -11,7 +11,7 @@
 using namespace quintavo;
 using layout::Bounds;
 
-TEST(Docking, BarsStackInOrderAndTheClientTakesTheRest)
+TEST(DockingTest, BarsStackInOrderAndTheClientTakesTheRest)
 {
     // The content panel's raised bevel leaves a 1-pixel margin: the bars dock into the
     // designed bounds from bounds they had anywhere.
@@ -31,7 +31,7 @@ TEST(Docking, BarsStackInOrderAndTheClientTakesTheRest)
     EXPECT_EQ(bounds[4], (Bounds{7, 8, 9, 10}));
 }
 
-TEST(Docking, ATooSmallAreaSqueezesLaterBarsToNothing)
+TEST(DockingTest, ATooSmallAreaSqueezesLaterBarsToNothing)
 {
     const std::vector<layout::DockItem> items{
         {layout::Align::Top, {0, 0, 10, 32}},
@@ -46,7 +46,7 @@ TEST(Docking, ATooSmallAreaSqueezesLaterBarsToNothing)
     EXPECT_EQ(bounds[3].height, 0);
 }
 
-TEST(DesignScale, TextHeightFollowsTheScreenResolution)
+TEST(DesignScaleTest, TextHeightFollowsTheScreenResolution)
 {
     const struct {
         int pixelsPerInch;
@@ -58,7 +58,7 @@ TEST(DesignScale, TextHeightFollowsTheScreenResolution)
     }
 }
 
-TEST(DesignScale, ValuesScaleByTextHeightOverThirteen)
+TEST(DesignScaleTest, ValuesScaleByTextHeightOverThirteen)
 {
     EXPECT_EQ(layout::scaleForText(577, 13), 577);
     EXPECT_EQ(layout::scaleForText(577, 16), 710);
@@ -67,7 +67,7 @@ TEST(DesignScale, ValuesScaleByTextHeightOverThirteen)
     EXPECT_EQ(layout::scaleForText(13, 26), 26);
 }
 
-TEST(DesignedWiring, DockOrderCursorControlsAndTabOrder)
+TEST(DesignedWiringTest, DockOrderCursorControlsAndTabOrder)
 {
     const auto names = [](const auto& controls) {
         std::vector<std::string_view> result;

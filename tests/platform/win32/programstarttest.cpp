@@ -216,7 +216,7 @@ TEST_F(ProgramStartTest, NeverTakesJavaFromARelativePathEntry)
     }
 }
 
-TEST(PathSyntax, AbsoluteOnlyWhatNeitherTheWorkingFolderNorItsDriveChanges)
+TEST(PathSyntaxTest, AbsoluteOnlyWhatNeitherTheWorkingFolderNorItsDriveChanges)
 {
     const std::pair<const char*, bool> cases[] = {
         {"C:\\java\\bin", true}, {"c:/java", true},   {"\\\\servidor\\java", true}, {"\\\\?\\C:\\java", true},
