@@ -5,10 +5,10 @@
 #include "samplefolder.h"
 #include "scratchfolder.h"
 
-#include "installlayout.h"
+#include "core/catalogue/installlayout.h"
+#include "core/catalogue/projectcount.h"
+#include "core/catalogue/projectlisting.h"
 #include "platform/namecollator.h"
-#include "projectcount.h"
-#include "projectlisting.h"
 
 #include <benchmark/benchmark.h>
 

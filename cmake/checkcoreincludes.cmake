@@ -2,7 +2,8 @@
 # Fails when a layer includes what lies above or beside it:
 # - every source and header of the core, and every header of the platform seam, includes
 #   only C++ standard library headers in angle brackets and, in quotes, only other core
-#   headers or the seam's headers ("platform/<name>.h");
+#   headers by their layer path ("core/<layer>/<name>.h") or the seam's headers
+#   ("platform/<name>.h");
 # - the Qt front end (src/qt) includes no system header: in angle brackets only the C++
 #   library and Qt, the platform only through its seam headers;
 # - the user-interface layers (src/qt/ui, src/win32/ui) include no header of their
@@ -24,11 +25,6 @@ set(standardHeaders
 
 file(GLOB_RECURSE coreFiles "${SOURCE_ROOT}/core/*.h" "${SOURCE_ROOT}/core/*.cpp")
 file(GLOB seamHeaders "${SOURCE_ROOT}/platform/*.h")
-set(coreNames "")
-foreach(file IN LISTS coreFiles)
-    get_filename_component(name "${file}" NAME)
-    list(APPEND coreNames "${name}")
-endforeach()
 
 set(problems "")
 foreach(file IN LISTS coreFiles seamHeaders)
@@ -43,7 +39,8 @@ foreach(file IN LISTS coreFiles seamHeaders)
             if(header MATCHES "^platform/[a-z]+\\.h$" AND EXISTS "${SOURCE_ROOT}/${header}")
                 continue()
             endif()
-            if(NOT file IN_LIST seamHeaders AND header IN_LIST coreNames)
+            if(NOT file IN_LIST seamHeaders AND header MATCHES "^core/[a-z]+/[a-z]+\\.h$"
+                    AND EXISTS "${SOURCE_ROOT}/${header}")
                 continue()
             endif()
             list(APPEND problems "${file}: \"${header}\" is neither a core header nor a platform seam header")

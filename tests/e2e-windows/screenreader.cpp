@@ -7,7 +7,7 @@
 // "<" and ">". Exits 1 when it found no window or no SALIR to press, 0 otherwise.
 //   e2e_screenreader
 #include "accessiblequery.h"
-#include "designedlayout.h"
+#include "core/layout/designedlayout.h"
 #include "platform/widetext.h"
 
 #include <oleacc.h>
@@ -74,7 +74,7 @@ int main()
 {
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
         return 1;
-    Search search{quintavo::platform::toWide(quintavo::design::windowCaption(""))};
+    Search search{quintavo::platform::toWide(quintavo::layout::design::windowCaption(""))};
     for (int attempt = 0; attempt < 300 && search.found == nullptr; ++attempt) {
         EnumWindows(findLauncher, reinterpret_cast<LPARAM>(&search));
         if (search.found == nullptr)

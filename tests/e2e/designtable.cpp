@@ -11,9 +11,9 @@
 //   e2e_design rowheight L     the list's row height after a rescale during which the list
 //                              was L pixels high
 #include "contentpanel.h"
-#include "designedlayout.h"
+#include "core/layout/designedlayout.h"
+#include "core/layout/resizemath.h"
 #include "knownsizes.h"
-#include "resizemath.h"
 
 #include <array>
 #include <cstdio>
@@ -30,7 +30,7 @@ constexpr int kListFrame = 2;
 
 void printDesign()
 {
-    using namespace design;
+    using namespace layout::design;
     for (const ControlDesign* control : {&kWindow.files, &kWindow.esci, &kWindow.vaiIndietro, &kWindow.caricaSwf,
                                          &kWindow.panel1, &kWindow.rzButton1, &kWindow.rzButton2, &kWindow.installa}) {
         const auto& [left, top, width, height] = control->bounds;
@@ -44,13 +44,13 @@ void printDesign()
 // bar they sit in.
 void printInWindow(const std::array<test::KnownControl, 7>& controls, const char* lead)
 {
-    resize::Bounds bottomBar;
+    layout::Bounds bottomBar;
     for (const test::KnownControl& control : controls) {
         if (control.name == "Panel1")
             bottomBar = control.bounds;
     }
     for (const test::KnownControl& control : controls) {
-        resize::Bounds at = control.bounds;
+        layout::Bounds at = control.bounds;
         if (control.name.starts_with("RzButton") || control.name == "Installa") {
             at.left += bottomBar.left;
             at.top += bottomBar.top;
@@ -65,10 +65,10 @@ void printInWindow(const std::array<test::KnownControl, 7>& controls, const char
 // least height, the designed one.
 int rowHeight(int listHeight)
 {
-    const int designedRow = design::kWindow.listItemHeight;
+    const int designedRow = layout::design::kWindow.listItemHeight;
     const auto share =
-        resize::captureItemHeight(designedRow, design::kWindow.caricaSwf.bounds.height - 2 * kListFrame);
-    const int scaled = share ? resize::scaledItemHeight(*share, listHeight - 2 * kListFrame) : 0;
+        layout::captureItemHeight(designedRow, layout::design::kWindow.caricaSwf.bounds.height - 2 * kListFrame);
+    const int scaled = share ? layout::scaledItemHeight(*share, listHeight - 2 * kListFrame) : 0;
     return scaled > 0 ? scaled : designedRow;
 }
 
@@ -88,7 +88,7 @@ int main(int argc, char** argv)
     }
     const std::string_view mode = argv[1];
     if (mode == "layout" && argc == 4) {
-        const resize::Size content{std::atoi(argv[2]), std::atoi(argv[3])};
+        const layout::Size content{std::atoi(argv[2]), std::atoi(argv[3])};
         printInWindow(test::placedControls(test::ContentPanel{}.apply(content)), "");
         return 0;
     }

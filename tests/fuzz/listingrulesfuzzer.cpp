@@ -2,12 +2,12 @@
 // File names, masks and paths from anywhere go through the listing and command rules.
 // The wildcard matcher is checked against a plain table-filling matcher; the other rules
 // against the promises their callers rely on.
-#include "clickrule.h"
-#include "installertable.h"
+#include "core/catalogue/clickrule.h"
+#include "core/catalogue/wildcardmask.h"
+#include "core/launch/installertable.h"
+#include "core/launch/projectcommand.h"
 #include "platform/namecollator.h"
-#include "projectcommand.h"
 #include "rownames.h"
-#include "wildcardmask.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

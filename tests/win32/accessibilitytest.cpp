@@ -11,10 +11,10 @@
 #include "controls/panel.h"
 #include "resizer/resizerpanel.h"
 
-#include "installlayout.h"
-#include "modulestate.h"
-#include "platform/executable.h"
 #include "accessiblequery.h"
+#include "core/catalogue/installlayout.h"
+#include "core/catalogue/modulestate.h"
+#include "platform/executable.h"
 #include "windowfixture.h"
 
 #include <gtest/gtest.h>

@@ -11,10 +11,10 @@
 #include "controls/panel.h"
 #include "resizer/resizerpanel.h"
 
-#include "designedlayout.h"
+#include "core/layout/designedlayout.h"
 #include "knownsizes.h"
-#include "resizeprinters.h"
 #include "platform/widetext.h"
+#include "resizeprinters.h"
 #include "windowfixture.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@
 namespace quintavo::win32 {
 namespace {
 
-using resize::Bounds;
+using layout::Bounds;
 
 // Runs the thread's messages until `done` holds, for ten seconds at the most.
 template <typename Done>
@@ -65,9 +65,9 @@ protected:
     std::unique_ptr<TForm1> form;
 };
 
-class Rescale : public WindowTest, public testing::WithParamInterface<test::KnownSize> {};
+class RescaleTest : public WindowTest, public testing::WithParamInterface<test::KnownSize> {};
 
-TEST_P(Rescale, FromTheDesignGivesTheDesignedProportions)
+TEST_P(RescaleTest, FromTheDesignGivesTheDesignedProportions)
 {
     const test::KnownSize& known = GetParam();
     resizeContent(known.content.width, known.content.height);
@@ -88,7 +88,7 @@ TEST_P(Rescale, FromTheDesignGivesTheDesignedProportions)
               (Bounds{target.left, target.top, target.width, 0}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Rescale, testing::ValuesIn(test::kKnownSizes),
+INSTANTIATE_TEST_SUITE_P(Sizes, RescaleTest, testing::ValuesIn(test::kKnownSizes),
                          [](const testing::TestParamInfo<test::KnownSize>& info) {
                              return std::string(info.param.tag);
                          });
@@ -126,7 +126,7 @@ TEST_F(WindowTest, TextsAndCaptionAreTheDesignedOnes)
 {
     wchar_t caption[128]{};
     GetWindowTextW(form->hwnd(), caption, 128);
-    EXPECT_EQ(platform::fromWide(caption), design::windowCaption(QUINTAVO_WEB_ADDRESS));
+    EXPECT_EQ(platform::fromWide(caption), layout::design::windowCaption(QUINTAVO_WEB_ADDRESS));
     EXPECT_EQ(platform::fromWide(form->Esci->caption()), "SALIR");
     EXPECT_EQ(platform::fromWide(form->VaiIndietro->caption()), "50 PROYECTOS");
     EXPECT_EQ(platform::fromWide(form->RzButton1->text()), "INSTALAR JAVA SI LOS PROYECTOS NO EMPIEZAN");

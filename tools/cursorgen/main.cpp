@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int size = 32;
-constexpr QPoint tip{3, 2};
+constexpr int kSize = 32;
+constexpr QPoint kTip{3, 2};
 
 void putU8(QByteArray& out, std::uint8_t value)
 {
@@ -42,7 +42,7 @@ void putU32(QByteArray& out, std::uint32_t value)
 // rather than ruled.
 QPainterPath arrowOutline()
 {
-    const QPointF origin = QPointF(tip) + QPointF(0.5, 0.5);
+    const QPointF origin = QPointF(kTip) + QPointF(0.5, 0.5);
     const std::array<QPointF, 7> corners{{
         {0, 0}, {0, 23}, {6, 18}, {10, 27}, {14, 25}, {10, 16}, {17, 16},
     }};
@@ -64,7 +64,7 @@ QPainterPath arrowOutline()
 
 QImage drawArrow()
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -81,9 +81,9 @@ QByteArray encodeCursor(const QImage& image)
     constexpr std::uint32_t dirSize = 6;
     constexpr std::uint32_t entrySize = 16;
     constexpr std::uint32_t infoSize = 40;
-    constexpr std::uint32_t colourSize = size * size * 4;
-    constexpr std::uint32_t maskStride = ((size + 31) / 32) * 4;
-    constexpr std::uint32_t maskSize = maskStride * size;
+    constexpr std::uint32_t colourSize = kSize * kSize * 4;
+    constexpr std::uint32_t maskStride = ((kSize + 31) / 32) * 4;
+    constexpr std::uint32_t maskSize = maskStride * kSize;
     constexpr std::uint32_t imageSize = infoSize + colourSize + maskSize;
 
     QByteArray out;
@@ -91,19 +91,19 @@ QByteArray encodeCursor(const QImage& image)
     putU16(out, 2);
     putU16(out, 1);
 
-    putU8(out, size);
-    putU8(out, size);
+    putU8(out, kSize);
+    putU8(out, kSize);
     putU8(out, 0);
     putU8(out, 0);
-    putU16(out, tip.x());
-    putU16(out, tip.y());
+    putU16(out, kTip.x());
+    putU16(out, kTip.y());
     putU32(out, imageSize);
     putU32(out, dirSize + entrySize);
 
     // The height counts the colour bitmap and the mask together.
     putU32(out, infoSize);
-    putU32(out, size);
-    putU32(out, size * 2);
+    putU32(out, kSize);
+    putU32(out, kSize * 2);
     putU16(out, 1);
     putU16(out, 32);
     putU32(out, 0);
@@ -113,8 +113,8 @@ QByteArray encodeCursor(const QImage& image)
     putU32(out, 0);
     putU32(out, 0);
 
-    for (int y = size - 1; y >= 0; --y) {
-        for (int x = 0; x < size; ++x) {
+    for (int y = kSize - 1; y >= 0; --y) {
+        for (int x = 0; x < kSize; ++x) {
             const QRgb pixel = image.pixel(x, y);
             putU8(out, qBlue(pixel));
             putU8(out, qGreen(pixel));
@@ -124,9 +124,9 @@ QByteArray encodeCursor(const QImage& image)
     }
 
     // A set mask bit lets the screen show through, for readers that ignore alpha.
-    for (int y = size - 1; y >= 0; --y) {
+    for (int y = kSize - 1; y >= 0; --y) {
         QByteArray row(maskStride, '\0');
-        for (int x = 0; x < size; ++x) {
+        for (int x = 0; x < kSize; ++x) {
             if (qAlpha(image.pixel(x, y)) == 0)
                 row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
         }

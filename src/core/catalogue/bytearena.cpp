@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bytearena.h"
+#include "core/catalogue/bytearena.h"
 
 #include <stdexcept>
 

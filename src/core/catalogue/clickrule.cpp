@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "clickrule.h"
+#include "core/catalogue/clickrule.h"
 
-#include "asciicase.h"
-#include "installlayout.h"
+#include "core/catalogue/asciicase.h"
+#include "core/catalogue/installlayout.h"
 
 #include "platform/pathsyntax.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "folderrows.h"
+#include "core/catalogue/folderrows.h"
 
 #include "platform/namecollator.h"
 

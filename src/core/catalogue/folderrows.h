@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "bytearena.h"
+#include "core/catalogue/bytearena.h"
 
 #include <cstddef>
 #include <cstdint>

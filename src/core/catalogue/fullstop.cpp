@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fullstop.h"
+#include "core/catalogue/fullstop.h"
 
 namespace quintavo {
 

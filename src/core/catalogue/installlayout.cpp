@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "installlayout.h"
+#include "core/catalogue/installlayout.h"
 
 #include "platform/pathsyntax.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "listingrules.h"
+#include "core/catalogue/listingrules.h"
 
-#include "wildcardmask.h"
+#include "core/catalogue/wildcardmask.h"
 
 namespace quintavo {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "listselection.h"
+#include "core/catalogue/listselection.h"
 
 namespace quintavo {
 

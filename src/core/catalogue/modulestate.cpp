@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "modulestate.h"
+#include "core/catalogue/modulestate.h"
 
 namespace quintavo {
 

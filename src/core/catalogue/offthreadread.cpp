@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "offthreadread.h"
+#include "core/catalogue/offthreadread.h"
 
-#include "projectlisting.h"
+#include "core/catalogue/projectlisting.h"
 
 #include "platform/namecollator.h"
 #include "platform/workingfolder.h"

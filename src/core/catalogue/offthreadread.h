@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "folderrows.h"
+#include "core/catalogue/folderrows.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "projectcount.h"
+#include "core/catalogue/projectcount.h"
 
-#include "listingrules.h"
+#include "core/catalogue/listingrules.h"
 
 namespace quintavo {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "projectfolder.h"
+#include "core/catalogue/projectfolder.h"
 
 #include "platform/pathsyntax.h"
 

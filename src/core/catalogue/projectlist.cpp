@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "projectlist.h"
+#include "core/catalogue/projectlist.h"
 
-#include "installlayout.h"
-#include "projectfolder.h"
-#include "projectlisting.h"
+#include "core/catalogue/installlayout.h"
+#include "core/catalogue/projectfolder.h"
+#include "core/catalogue/projectlisting.h"
 
 namespace quintavo {
 

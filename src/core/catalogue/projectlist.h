@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "folderrows.h"
-#include "offthreadread.h"
+#include "core/catalogue/folderrows.h"
+#include "core/catalogue/offthreadread.h"
 
 #include "platform/namecollator.h"
 

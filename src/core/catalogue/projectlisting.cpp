@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "projectlisting.h"
+#include "core/catalogue/projectlisting.h"
 
-#include "listingrules.h"
-#include "wildcardmask.h"
+#include "core/catalogue/listingrules.h"
+#include "core/catalogue/wildcardmask.h"
 
 namespace quintavo {
 

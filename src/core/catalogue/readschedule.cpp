@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "readschedule.h"
+#include "core/catalogue/readschedule.h"
 
 namespace quintavo {
 

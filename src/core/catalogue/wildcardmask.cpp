@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "wildcardmask.h"
+#include "core/catalogue/wildcardmask.h"
 
-#include "asciicase.h"
+#include "core/catalogue/asciicase.h"
 
 namespace quintavo {
 

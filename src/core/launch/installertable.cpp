@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "installertable.h"
+#include "core/launch/installertable.h"
 
-#include "installlayout.h"
+#include "core/catalogue/installlayout.h"
 
 namespace quintavo {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "projectcommand.h"
+#include "core/launch/projectcommand.h"
 
-#include "installlayout.h"
+#include "core/catalogue/installlayout.h"
 
 namespace quintavo {
 

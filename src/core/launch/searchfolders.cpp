@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "searchfolders.h"
+#include "core/launch/searchfolders.h"
 
 namespace quintavo {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "buttonface.h"
+#include "core/layout/buttonface.h"
 
-#include "shades.h"
+#include "core/layout/shades.h"
 
 #include <algorithm>
 
@@ -9,14 +9,14 @@ namespace quintavo::layout {
 
 namespace {
 
-resize::Bounds inset(const resize::Bounds& rect, int by)
+Bounds inset(const Bounds& rect, int by)
 {
     return {rect.left + by, rect.top + by, std::max(0, rect.width - 2 * by), std::max(0, rect.height - 2 * by)};
 }
 
 } // namespace
 
-ButtonFace buttonFace(const resize::Bounds& rect, design::Colour face, design::ButtonFrame frame, ButtonState state,
+ButtonFace buttonFace(const Bounds& rect, design::Colour face, design::ButtonFrame frame, ButtonState state,
                       design::Colour outline)
 {
     const design::Colour lightest = lighter(face, kLightestShade);
@@ -25,12 +25,12 @@ ButtonFace buttonFace(const resize::Bounds& rect, design::Colour face, design::B
     const design::Colour darkest = darker(face, kDarkestShade);
 
     ButtonFace look;
-    resize::Bounds outer = rect;
+    Bounds outer = rect;
     if (state.focused && !state.down) {
         look.rings.push_back({outer, outline, outline});
         outer = inset(outer, 1);
     }
-    const resize::Bounds inner = inset(outer, 1);
+    const Bounds inner = inset(outer, 1);
     if (state.down) {
         look.rings.push_back({outer, darkest, lightest});
         look.rings.push_back({inner, dark, light});

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "designedlayout.h"
+#include "core/layout/designedlayout.h"
 
 #include <optional>
 #include <vector>
@@ -21,7 +21,7 @@ struct ButtonState {
 // One 1-pixel ring along the edges of `rect`: its top and left in one colour, its bottom
 // and right in another.
 struct Ring {
-    resize::Bounds rect;
+    Bounds rect;
     design::Colour topLeft;
     design::Colour bottomRight;
     friend bool operator==(const Ring&, const Ring&) = default;
@@ -29,8 +29,8 @@ struct Ring {
 
 struct ButtonFace {
     std::vector<Ring> rings; // outermost first
-    resize::Bounds captionBox;
-    std::optional<resize::Bounds> focusRect;
+    Bounds captionBox;
+    std::optional<Bounds> focusRect;
 };
 
 inline constexpr int kButtonCaptionMargin = 5;
@@ -47,7 +47,7 @@ inline constexpr int kDarkestShade = 200;  // darker
 // system's frame colour `outline` goes round the frame. Held down, the frame is sunken
 // (two rings) and the caption moves right and down; a flat frame is one thin raised ring
 // until the pointer is over it; otherwise the frame is raised, two rings.
-ButtonFace buttonFace(const resize::Bounds& rect, design::Colour face, design::ButtonFrame frame, ButtonState state,
+ButtonFace buttonFace(const Bounds& rect, design::Colour face, design::ButtonFrame frame, ButtonState state,
                       design::Colour outline);
 
 } // namespace quintavo::layout

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "comboboxsize.h"
+#include "core/layout/comboboxsize.h"
 
 namespace quintavo::layout {
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "docking.h"
-#include "resizemath.h"
+#include "core/layout/docking.h"
+#include "core/layout/resizemath.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace quintavo::design {
+namespace quintavo::layout::design {
 
 // The window as it is drawn at 96 pixels per inch, 579 x 454: every control's bounds,
 // colour, font, bevels, docking and text, written once. Each front end builds its window
@@ -48,7 +48,7 @@ struct Font {
 
 struct ControlDesign {
     std::string_view name;
-    resize::Bounds bounds; // within its parent's client area
+    layout::Bounds bounds; // within its parent's client area
     Colour colour;
     Font font;
     Bevel outerBevel = Bevel::None;
@@ -61,7 +61,7 @@ struct WindowDesign {
     // The window's place on the screen and its client size before it is maximised.
     int left = 221;
     int top = 99;
-    resize::Size clientSize{579, 454};
+    layout::Size clientSize{579, 454};
 
     ControlDesign files;       // the content panel, the resizer's container
     ControlDesign caricaSwf;   // the project list
@@ -137,4 +137,4 @@ inline constexpr std::array<AccessibleDesign, 8> kAccessibility{{
     {&kWindow.installa, AccessibleRole::ComboBox, "Instalador"},
 }};
 
-} // namespace quintavo::design
+} // namespace quintavo::layout::design

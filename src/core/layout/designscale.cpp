@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "designscale.h"
+#include "core/layout/designscale.h"
 
-#include "rounding.h"
+#include "core/layout/rounding.h"
 
-namespace quintavo {
+namespace quintavo::layout {
 
 int windowTextHeight(int pixelsPerInch)
 {
@@ -15,4 +15,4 @@ int scaleForText(int value, int textHeight)
     return divideRounded(std::int64_t{value} * textHeight, kDesignTextHeight);
 }
 
-} // namespace quintavo
+} // namespace quintavo::layout

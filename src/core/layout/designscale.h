@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-namespace quintavo {
+namespace quintavo::layout {
 
 // The layout is drawn for 96 pixels per inch, where the window's own 8-point font is 13
 // pixels high. On another screen that font is scaled by the screen's resolution; when
@@ -17,4 +17,4 @@ int windowTextHeight(int pixelsPerInch);
 // (halves away from zero).
 int scaleForText(int value, int textHeight);
 
-} // namespace quintavo
+} // namespace quintavo::layout

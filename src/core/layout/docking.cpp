@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "docking.h"
+#include "core/layout/docking.h"
 
 #include <algorithm>
 
-namespace quintavo {
+namespace quintavo::layout {
 
-std::vector<resize::Bounds> dock(const resize::Bounds& area, const std::vector<DockItem>& items)
+std::vector<Bounds> dock(const Bounds& area, const std::vector<DockItem>& items)
 {
-    std::vector<resize::Bounds> result;
+    std::vector<Bounds> result;
     result.reserve(items.size());
     for (const DockItem& item : items)
         result.push_back(item.bounds);
@@ -35,4 +35,4 @@ std::vector<resize::Bounds> dock(const resize::Bounds& area, const std::vector<D
     return result;
 }
 
-} // namespace quintavo
+} // namespace quintavo::layout

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dockstack.h"
+#include "core/layout/dockstack.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ bool contains(const std::vector<LayoutNode*>& nodes, const LayoutNode* node)
 
 } // namespace
 
-void DockStack::realign(const resize::Bounds& area, const std::vector<LayoutNode*>& children)
+void DockStack::realign(const Bounds& area, const std::vector<LayoutNode*>& children)
 {
     // A stacked child that has gone is only compared, never reached.
     std::erase_if(m_order, [&children](const LayoutNode* docked) {
@@ -33,7 +33,7 @@ void DockStack::realign(const resize::Bounds& area, const std::vector<LayoutNode
     items.reserve(m_order.size());
     for (const LayoutNode* docked : m_order)
         items.push_back({docked->align(), docked->bounds()});
-    const std::vector<resize::Bounds> placed = dock(area, items);
+    const std::vector<Bounds> placed = dock(area, items);
     for (std::size_t i = 0; i < placed.size(); ++i)
         m_order[i]->place(placed[i]);
 }

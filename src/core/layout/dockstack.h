@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "layoutnode.h"
+#include "core/layout/layoutnode.h"
 
 #include <vector>
 
@@ -17,7 +17,7 @@ class DockStack {
 public:
     // Restacks `children` (the container's own, in creation order) and places each
     // docked one where docking inside `area` puts it.
-    void realign(const resize::Bounds& area, const std::vector<LayoutNode*>& children);
+    void realign(const Bounds& area, const std::vector<LayoutNode*>& children);
 
     const std::vector<LayoutNode*>& order() const { return m_order; }
 

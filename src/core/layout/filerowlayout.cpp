@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "filerowlayout.h"
+#include "core/layout/filerowlayout.h"
 
 #include <algorithm>
 
 namespace quintavo::layout {
 
-FileRowLayout fileRowLayout(const resize::Bounds& row, int textHeight)
+FileRowLayout fileRowLayout(const Bounds& row, int textHeight)
 {
     FileRowLayout layout;
     layout.itemArea = {row.left + kIconColumnWidth, row.top, std::max(0, row.width - kIconColumnWidth), row.height};

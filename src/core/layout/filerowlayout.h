@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "resizemath.h"
+#include "core/layout/resizemath.h"
 
 namespace quintavo::layout {
 
@@ -10,7 +10,7 @@ namespace quintavo::layout {
 // below the row's top; the 16-pixel icon sits 4 pixels from the left, 1 pixel above the
 // name.
 struct FileRowLayout {
-    resize::Bounds itemArea;
+    Bounds itemArea;
     int iconLeft = 0;
     int iconTop = 0;
     int textLeft = 0;
@@ -23,7 +23,7 @@ inline constexpr int kIconSize = 16;
 inline constexpr int kTextIndent = 2;
 inline constexpr int kMinimumRowHeight = 18;
 
-FileRowLayout fileRowLayout(const resize::Bounds& row, int textHeight);
+FileRowLayout fileRowLayout(const Bounds& row, int textHeight);
 
 // A row's height for a font whose character cell is `cellHeight` high: one less, but at
 // least 18.

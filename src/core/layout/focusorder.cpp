@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "focusorder.h"
+#include "core/layout/focusorder.h"
 
 namespace quintavo::layout {
 

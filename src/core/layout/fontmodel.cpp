@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fontmodel.h"
+#include "core/layout/fontmodel.h"
 
-#include "rounding.h"
+#include "core/layout/rounding.h"
 
-namespace quintavo {
+namespace quintavo::layout {
 
 int pointsFromPixelHeight(int pixelHeight, int pixelsPerInch)
 {
@@ -15,4 +15,4 @@ int pixelHeightFromPoints(int points, int pixelsPerInch)
     return divideRounded(-std::int64_t{points} * pixelsPerInch, 72);
 }
 
-} // namespace quintavo
+} // namespace quintavo::layout

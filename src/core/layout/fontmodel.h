@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-namespace quintavo {
+namespace quintavo::layout {
 
 // A font's height is kept as a signed pixel height, as the window's layout stores it:
 // a negative value is the character (em) height, a positive one the cell height
@@ -14,4 +14,4 @@ int pointsFromPixelHeight(int pixelHeight, int pixelsPerInch);
 // -(points x pixelsPerInch / 72), rounded: setting a point size gives a character height.
 int pixelHeightFromPoints(int points, int pixelsPerInch);
 
-} // namespace quintavo
+} // namespace quintavo::layout

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "docking.h"
-#include "rescalestep.h"
+#include "core/layout/docking.h"
+#include "core/layout/rescalestep.h"
 
 #include <vector>
 
@@ -11,14 +11,14 @@ namespace quintavo::layout {
 // One of a front end's controls as the layout rules see it: what rescaling needs of it,
 // the controls inside it, where it docks, and a scope its changes count as one in. Each
 // front end's controls provide it; the rules below only move, size and restyle them.
-class LayoutNode : public resize::Rescalable {
+class LayoutNode : public Rescalable {
 public:
     // Our controls directly inside this one, in creation order.
     virtual std::vector<LayoutNode*> childNodes() = 0;
 
     virtual Align align() const = 0;
     // Moves and sizes it where docking puts it, without redoing the docking.
-    virtual void place(const resize::Bounds& bounds) = 0;
+    virtual void place(const Bounds& bounds) = 0;
     // Docks the children that ask for it; a control with none to dock does nothing.
     virtual void realign() = 0;
     // A container that keeps its own contents in proportion: a pass over the container

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "rescalepass.h"
+#include "core/layout/rescalepass.h"
 
-#include "designscale.h"
+#include "core/layout/designscale.h"
 
 #include <algorithm>
 
@@ -24,7 +24,7 @@ void collectInside(LayoutNode& container, std::vector<RescalePass::Found>& found
 // contents.
 void scaleTree(LayoutNode& node, int textHeight)
 {
-    const resize::Bounds b = node.bounds();
+    const Bounds b = node.bounds();
     node.setBounds({scaleForText(b.left, textHeight), scaleForText(b.top, textHeight),
                     scaleForText(b.width, textHeight), scaleForText(b.height, textHeight)});
     node.setFontHeight(scaleForText(node.fontHeight(), textHeight));
@@ -47,11 +47,11 @@ void RescalePass::designLoaded()
 
 void RescalePass::rescale()
 {
-    const resize::Size newSize = m_container.clientSize();
+    const Size newSize = m_container.clientSize();
     // The size just reached is the reference for the next pass, however this one ends.
     struct ReferenceUpdate {
-        resize::Size& reference;
-        resize::Size size;
+        Size& reference;
+        Size size;
         ~ReferenceUpdate() { reference = size; }
     } referenceUpdate{m_reference, newSize};
     if (m_loading) {
@@ -72,7 +72,7 @@ void RescalePass::rescale()
         const auto where = std::find_if(found.begin(), found.end(),
                                         [&entry](const Found& f) { return f.node == entry.node; });
         const ChangeScope change(*entry.node);
-        resize::apply(entry.proportions, *entry.node, where->container->clientSize());
+        apply(entry.proportions, *entry.node, where->container->clientSize());
     }
 }
 
@@ -83,8 +83,8 @@ void RescalePass::captureNew(const std::vector<Found>& found)
                                        [&f](const Entry& entry) { return entry.node == f.node; });
         if (known)
             continue;
-        const resize::Size container = f.container == &m_container ? m_reference : f.container->clientSize();
-        m_entries.push_back({f.node, resize::capture(*f.node, container)});
+        const Size container = f.container == &m_container ? m_reference : f.container->clientSize();
+        m_entries.push_back({f.node, capture(*f.node, container)});
     }
 }
 

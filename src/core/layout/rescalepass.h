@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "layoutnode.h"
+#include "core/layout/layoutnode.h"
 
 #include <vector>
 
@@ -35,14 +35,14 @@ public:
 private:
     struct Entry {
         LayoutNode* node = nullptr;
-        resize::Captured proportions;
+        Captured proportions;
     };
 
     void captureNew(const std::vector<Found>& found);
 
     LayoutNode& m_container;
     bool m_loading = true;
-    resize::Size m_reference;
+    Size m_reference;
     std::vector<Entry> m_entries;
 };
 

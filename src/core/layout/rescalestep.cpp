@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "rescalestep.h"
+#include "core/layout/rescalestep.h"
 
-namespace quintavo::resize {
+namespace quintavo::layout {
 
 Captured capture(const Rescalable& control, Size container)
 {
@@ -41,4 +41,4 @@ void apply(const Captured& captured, Rescalable& control, Size container)
     }
 }
 
-} // namespace quintavo::resize
+} // namespace quintavo::layout

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "resizemath.h"
+#include "core/layout/resizemath.h"
 
 #include <optional>
 
-namespace quintavo::resize {
+namespace quintavo::layout {
 
 // What rescaling needs of a control: its bounds in its container, its own client size,
 // its font as a stored signed pixel height and as points, and its item height for list
@@ -53,4 +53,4 @@ Captured capture(const Rescalable& control, Size container);
 // control has once its bounds changed.
 void apply(const Captured& captured, Rescalable& control, Size container);
 
-} // namespace quintavo::resize
+} // namespace quintavo::layout

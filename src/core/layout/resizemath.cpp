@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "resizemath.h"
+#include "core/layout/resizemath.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
-namespace quintavo::resize {
+namespace quintavo::layout {
 
 namespace {
 
@@ -108,4 +108,4 @@ int comboFontHeightForTarget(int targetHeight, int boxHeight, int fontPixelHeigh
     return targetHeight - (boxHeight - fontPixelHeight);
 }
 
-} // namespace quintavo::resize
+} // namespace quintavo::layout

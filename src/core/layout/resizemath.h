@@ -3,7 +3,7 @@
 
 #include <optional>
 
-namespace quintavo::resize {
+namespace quintavo::layout {
 
 // The arithmetic of proportional resizing, kept free of widgets so it can be checked on
 // its own. Proportions are 32-bit floats: each operand is taken as a float and each
@@ -66,4 +66,4 @@ int roundHalfEven(double value);
 int comboCellHeightFromPoints(int points, int pixelsPerInch);
 int comboFontHeightForTarget(int targetHeight, int boxHeight, int fontPixelHeight);
 
-} // namespace quintavo::resize
+} // namespace quintavo::layout

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace quintavo {
+namespace quintavo::layout {
 
 // numerator / denominator to the nearest integer, halves away from zero, as integer
 // scaling on the desktop rounds. Wide arithmetic keeps products from overflowing.
@@ -16,4 +16,4 @@ constexpr int divideRounded(std::int64_t numerator, std::int64_t denominator)
     return static_cast<int>(negative ? -rounded : rounded);
 }
 
-} // namespace quintavo
+} // namespace quintavo::layout

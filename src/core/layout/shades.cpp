@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shades.h"
+#include "core/layout/shades.h"
 
 #include <algorithm>
 #include <cmath>

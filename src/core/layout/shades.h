@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "designedlayout.h"
+#include "core/layout/designedlayout.h"
 
 namespace quintavo::layout {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/programstart.h"
 
+#include "core/launch/searchfolders.h"
 #include "platform/pathsyntax.h"
 #include "posix/childlocale.h"
 #include "posix/programend.h"
-#include "searchfolders.h"
 
 #include <algorithm>
 #include <cerrno>

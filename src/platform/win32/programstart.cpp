@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/programstart.h"
 
+#include "core/launch/searchfolders.h"
 #include "platform/executable.h"
 #include "platform/pathsyntax.h"
-#include "searchfolders.h"
+#include "platform/widetext.h"
 #include "win32/startcalls.h"
 #include "win32/systempath.h"
 #include "win32/systemtext.h"
-#include "platform/widetext.h"
 
 #include <windows.h>
 #include <shellapi.h>

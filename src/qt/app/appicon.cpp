@@ -11,8 +11,8 @@ namespace quintavo {
 
 namespace {
 
-constexpr double grid = 48;
-constexpr double outlineWidth = 1.5;
+constexpr double kGrid = 48;
+constexpr double kOutlineWidth = 1.5;
 
 QPainterPath setSquare()
 {
@@ -42,10 +42,10 @@ QImage drawApplicationIcon(int size)
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double scale = size / grid;
+    const double scale = size / kGrid;
     painter.scale(scale, scale);
     // Below a pixel the outline would fade into the fill at the smallest size.
-    const double width = std::max(outlineWidth, 1.0 / scale);
+    const double width = std::max(kOutlineWidth, 1.0 / scale);
 
     painter.setPen(QPen(QColor(0x9c, 0x4a, 0x06), width, Qt::SolidLine, Qt::FlatCap,
                         Qt::RoundJoin));

@@ -2,9 +2,9 @@
 #include "application.h"
 
 #include "appicon.h"
-#include "designedlayout.h"
+#include "core/catalogue/errortexts.h"
+#include "core/layout/designedlayout.h"
 #include "errorreport.h"
-#include "errortexts.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -35,7 +35,7 @@ Application::Application(int& argc, char** argv)
 {
     // The application name carries the title: it names the task-bar entry and the X11
     // class, and leaves the window's own caption as it is.
-    setApplicationName(QString::fromUtf8(design::kApplicationTitle.data(), design::kApplicationTitle.size()));
+    setApplicationName(QString::fromUtf8(layout::design::kApplicationTitle.data(), layout::design::kApplicationTitle.size()));
     setDesktopFileName(QStringLiteral("quintavo"));
     // Drawn rather than read from image files, which would load Qt's image plugins.
     QIcon icon;

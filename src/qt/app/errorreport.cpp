@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "errorreport.h"
 
-#include "designedlayout.h"
-#include "fullstop.h"
+#include "core/catalogue/fullstop.h"
+#include "core/layout/designedlayout.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -11,7 +11,7 @@ namespace quintavo {
 
 void showErrorReport(const std::string& message)
 {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(design::kApplicationTitle.data(), design::kApplicationTitle.size()),
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(layout::design::kApplicationTitle.data(), layout::design::kApplicationTitle.size()),
                     QString::fromStdString(withFullStop(message)),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);

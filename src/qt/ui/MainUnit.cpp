@@ -4,22 +4,22 @@
 #include "controls/button.h"
 #include "controls/combobox.h"
 #include "controls/filelistbox.h"
+#include "controls/geometry.h"
 #include "controls/panel.h"
 #include "controls/panelaccessible.h"
+#include "core/layout/comboboxsize.h"
+#include "core/layout/designedlayout.h"
+#include "core/layout/rescalepass.h"
 #include "cursor/curfile.h"
-#include "controls/geometry.h"
 #include "cursor/cursortable.h"
-#include "comboboxsize.h"
-#include "designedlayout.h"
 #include "programstarter.h"
-#include "rescalepass.h"
 #include "resizer/resizerpanel.h"
 
-#include "clickrule.h"
-#include "installertable.h"
-#include "installlayout.h"
-#include "projectcommand.h"
-#include "projectcount.h"
+#include "core/catalogue/clickrule.h"
+#include "core/catalogue/installlayout.h"
+#include "core/catalogue/projectcount.h"
+#include "core/launch/installertable.h"
+#include "core/launch/projectcommand.h"
 
 #include "platform/executable.h"
 
@@ -40,18 +40,18 @@ QString qtText(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QColor qtColour(const design::Colour& colour)
+QColor qtColour(const layout::design::Colour& colour)
 {
     return QColor(colour.red, colour.green, colour.blue);
 }
 
-FontSpec fontSpec(const design::Font& font)
+FontSpec fontSpec(const layout::design::Font& font)
 {
     return FontSpec{qtText(font.family), font.height, font.bold};
 }
 
 // The name and bounds every control takes first.
-void takeDesign(QWidget& widget, const design::ControlDesign& design)
+void takeDesign(QWidget& widget, const layout::design::ControlDesign& design)
 {
     widget.setObjectName(qtText(design.name));
     widget.setGeometry(toRect(design.bounds));
@@ -81,12 +81,12 @@ TForm1::~TForm1() = default;
 
 QString TForm1::caption()
 {
-    return QString::fromStdString(design::windowCaption(QUINTAVO_WEB_ADDRESS));
+    return QString::fromStdString(layout::design::windowCaption(QUINTAVO_WEB_ADDRESS));
 }
 
 void TForm1::loadDesign()
 {
-    const design::WindowDesign& window = design::kWindow;
+    const layout::design::WindowDesign& window = layout::design::kWindow;
     setWindowTitle(caption());
     move(window.left, window.top);
     resize(window.clientSize.width, window.clientSize.height);
@@ -144,18 +144,18 @@ void TForm1::loadDesign()
 
     // What screen readers announce: the buttons say their texts and the panels their
     // captions; the exit panel is pressed like the button it looks like.
-    for (const design::AccessibleDesign& described : design::kAccessibility)
+    for (const layout::design::AccessibleDesign& described : layout::design::kAccessibility)
         describeForScreenReaders(*findChild<QWidget*>(qtText(described.control->name)), described);
 
     // Docking comes last, so the bars stack in the order of their designed tops.
-    for (const design::ControlDesign* docked : design::kDockOrder)
+    for (const layout::design::ControlDesign* docked : layout::design::kDockOrder)
         controlFor(*docked).setAlign(docked->dock);
 
-    for (std::size_t i = 1; i < design::kTabOrder.size(); ++i)
-        setTabOrder(&controlFor(*design::kTabOrder[i - 1]).widget(), &controlFor(*design::kTabOrder[i]).widget());
+    for (std::size_t i = 1; i < layout::design::kTabOrder.size(); ++i)
+        setTabOrder(&controlFor(*layout::design::kTabOrder[i - 1]).widget(), &controlFor(*layout::design::kTabOrder[i]).widget());
 }
 
-Control& TForm1::controlFor(const design::ControlDesign& designed)
+Control& TForm1::controlFor(const layout::design::ControlDesign& designed)
 {
     return *controlOf(findChild<QWidget*>(qtText(designed.name)));
 }
@@ -187,7 +187,7 @@ void TForm1::loadInstallFolder()
                                                          image->hotspot.y()));
     const QCursor cursor = m_screenCursors.cursor(kCustomCursor);
     setCursor(cursor);
-    for (const design::ControlDesign* shown : design::kCursorControls)
+    for (const layout::design::ControlDesign* shown : layout::design::kCursorControls)
         controlFor(*shown).setControlCursor(cursor);
 
     VaiIndietro->setCaption(QString::fromStdString(bannerText(CaricaSwf->projects().count())));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "designedlayout.h"
-#include "modulestate.h"
+#include "core/catalogue/modulestate.h"
+#include "core/layout/designedlayout.h"
 
 #include <QWidget>
 
@@ -61,7 +61,7 @@ protected:
 private:
     void loadDesign();
     // The control built from one row of the designed layout.
-    Control& controlFor(const design::ControlDesign& designed);
+    Control& controlFor(const layout::design::ControlDesign& designed);
     void wireEvents();
 
     CursorTable& m_screenCursors;

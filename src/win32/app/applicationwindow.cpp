@@ -3,9 +3,9 @@
 
 #include "appresources.h"
 #include "controls/escapedexception.h"
-#include "designedlayout.h"
+#include "core/catalogue/errortexts.h"
+#include "core/layout/designedlayout.h"
 #include "errorreport.h"
-#include "errortexts.h"
 #include "platform/widetext.h"
 
 #include <exception>
@@ -36,7 +36,7 @@ ApplicationWindow::ApplicationWindow()
     RegisterClassExW(&windowClass);
 
     // Visible, so the task bar lists it, but of no size, so nothing of it shows.
-    const std::wstring title = platform::toWide(design::kApplicationTitle);
+    const std::wstring title = platform::toWide(layout::design::kApplicationTitle);
     m_hwnd = CreateWindowExW(0, kClassName, title.c_str(),
                              WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                              GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,

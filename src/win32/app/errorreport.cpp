@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "errorreport.h"
 
-#include "designedlayout.h"
-#include "errortexts.h"
-#include "fullstop.h"
+#include "core/catalogue/errortexts.h"
+#include "core/catalogue/fullstop.h"
+#include "core/layout/designedlayout.h"
 #include "platform/widetext.h"
 
 #include <exception>
@@ -30,7 +30,7 @@ void reportEscapedException(HWND owner) noexcept
 {
     try {
         const std::wstring text = platform::toWide(withFullStop(escapedMessage()));
-        const std::wstring title = platform::toWide(design::kApplicationTitle);
+        const std::wstring title = platform::toWide(layout::design::kApplicationTitle);
         MessageBoxW(owner, text.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
     } catch (...) {
         // Out of memory for the message: the box cannot be shown, and the program goes on.

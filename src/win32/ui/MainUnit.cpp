@@ -9,16 +9,16 @@
 #include "controls/panel.h"
 #include "resizer/resizerpanel.h"
 
-#include "clickrule.h"
-#include "designedlayout.h"
-#include "installertable.h"
-#include "installlayout.h"
+#include "core/catalogue/clickrule.h"
+#include "core/catalogue/installlayout.h"
+#include "core/catalogue/projectcount.h"
+#include "core/launch/installertable.h"
+#include "core/launch/projectcommand.h"
+#include "core/layout/designedlayout.h"
+#include "core/layout/rescalepass.h"
 #include "platform/executable.h"
 #include "platform/programstart.h"
-#include "projectcommand.h"
-#include "projectcount.h"
 #include "platform/widetext.h"
-#include "rescalepass.h"
 
 #include <array>
 #include <stdexcept>
@@ -29,12 +29,12 @@ namespace quintavo::win32 {
 
 namespace {
 
-using design::kWindow;
+using layout::design::kWindow;
 
 constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
 // The window's outer bounds for its designed place and client size.
-resize::Bounds restoredBounds()
+layout::Bounds restoredBounds()
 {
     RECT rect{kWindow.left, kWindow.top, kWindow.left + kWindow.clientSize.width,
               kWindow.top + kWindow.clientSize.height};
@@ -72,7 +72,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::loadDesign()
 {
-    SetWindowTextW(hwnd(), platform::toWide(design::windowCaption(QUINTAVO_WEB_ADDRESS)).c_str());
+    SetWindowTextW(hwnd(), platform::toWide(layout::design::windowCaption(QUINTAVO_WEB_ADDRESS)).c_str());
     // The window shows the application's icon, having none of its own.
     for (const auto [kind, width, height] : {std::array{ICON_BIG, SM_CXICON, SM_CYICON},
                                              std::array{ICON_SMALL, SM_CXSMICON, SM_CYSMICON}}) {
@@ -94,7 +94,7 @@ void TForm1::loadDesign()
     Installa = std::make_unique<ComboBox>(Panel1.get(), kWindow.installa, choices);
 
     // Docking comes last, so the bars stack in the order of their designed tops.
-    for (const design::ControlDesign* docked : design::kDockOrder)
+    for (const layout::design::ControlDesign* docked : layout::design::kDockOrder)
         controlFor(*docked).setAlign(docked->dock);
 
     // What screen readers announce, as the layout table says; the list's rows by the names
@@ -102,13 +102,13 @@ void TForm1::loadDesign()
     const RowName projectName = [this](std::size_t row) {
         return row < CaricaSwf->projects().size() ? platform::toWide(CaricaSwf->projects().name(row)) : L"";
     };
-    for (const design::AccessibleDesign& described : design::kAccessibility)
+    for (const layout::design::AccessibleDesign& described : layout::design::kAccessibility)
         describeForScreenReaders(controlFor(*described.control).hwnd(), described, projectName);
 }
 
-Control& TForm1::controlFor(const design::ControlDesign& designed) const
+Control& TForm1::controlFor(const layout::design::ControlDesign& designed) const
 {
-    const std::pair<const design::ControlDesign*, Control*> controls[] = {
+    const std::pair<const layout::design::ControlDesign*, Control*> controls[] = {
         {&kWindow.files, Files.get()},         {&kWindow.caricaSwf, CaricaSwf.get()}, {&kWindow.vaiIndietro, VaiIndietro.get()},
         {&kWindow.esci, Esci.get()},           {&kWindow.panel1, Panel1.get()},       {&kWindow.rzButton1, RzButton1.get()},
         {&kWindow.rzButton2, RzButton2.get()}, {&kWindow.installa, Installa.get()},
@@ -123,7 +123,7 @@ Control& TForm1::controlFor(const design::ControlDesign& designed) const
 std::vector<HWND> TForm1::tabOrder() const
 {
     std::vector<HWND> order;
-    for (const design::ControlDesign* stop : design::kTabOrder)
+    for (const layout::design::ControlDesign* stop : layout::design::kTabOrder)
         order.push_back(controlFor(*stop).hwnd());
     return order;
 }
@@ -146,7 +146,7 @@ void TForm1::FormCreate(Control*)
     m_customCursor.reset(LoadCursorFromFileW(platform::toWide(installPath(BaseFolder, kCursorFile)).c_str()));
     const HCURSOR cursor = m_customCursor ? m_customCursor.get() : LoadCursorW(nullptr, IDC_ARROW);
     setControlCursor(cursor);
-    for (const design::ControlDesign* shown : design::kCursorControls)
+    for (const layout::design::ControlDesign* shown : layout::design::kCursorControls)
         controlFor(*shown).setControlCursor(cursor);
 
     VaiIndietro->setCaption(platform::toWide(bannerText(CaricaSwf->projects().count())));

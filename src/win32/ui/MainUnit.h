@@ -2,7 +2,7 @@
 #pragma once
 
 #include "controls/control.h"
-#include "modulestate.h"
+#include "core/catalogue/modulestate.h"
 
 #include <memory>
 #include <string>
@@ -57,7 +57,7 @@ protected:
 private:
     void loadDesign();
     // The control built from one row of the designed layout.
-    Control& controlFor(const design::ControlDesign& designed) const;
+    Control& controlFor(const layout::design::ControlDesign& designed) const;
     void wireEvents();
     void activated();
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list box's rules both windows share: which key presses raise its click, and when
 // it reads its folder anew.
-#include "listselection.h"
-#include "readschedule.h"
+#include "core/catalogue/listselection.h"
+#include "core/catalogue/readschedule.h"
 
 #include <gtest/gtest.h>
 

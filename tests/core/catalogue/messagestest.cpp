@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the user is shown: the folder messages by reason, and the full stop.
-#include "fullstop.h"
-#include "projectfolder.h"
+#include "core/catalogue/fullstop.h"
+#include "core/catalogue/projectfolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The project list as a front end drives it: entering its folder, reading the rows,
 // the path of a row and the count, on a real folder.
+#include "core/catalogue/installlayout.h"
+#include "core/catalogue/projectfolder.h"
+#include "core/catalogue/projectlist.h"
 #include "hiddenfile.h"
-#include "installlayout.h"
 #include "neutralfolder.h"
-#include "projectfolder.h"
-#include "projectlist.h"
 #include "rownames.h"
 
 #include "platform/workingfolder.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "clickrule.h"
-#include "installlayout.h"
-#include "projectcount.h"
-#include "wildcardmask.h"
+#include "core/catalogue/clickrule.h"
+#include "core/catalogue/installlayout.h"
+#include "core/catalogue/projectcount.h"
+#include "core/catalogue/wildcardmask.h"
 
 #include "platform/pathsyntax.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "installertable.h"
+#include "core/launch/installertable.h"
 #include "nativepath.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ struct ChoiceCase {
     std::vector<std::string> installers;
 };
 
-TEST(LaunchInstallerTable, TextMustEqualAChoiceExactly)
+TEST(InstallerTableTest, TextMustEqualAChoiceExactly)
 {
     const ChoiceCase cases[] = {
         {"Java para Win XP/Vista", {kBase + native("install/java_xp.exe")}},
@@ -42,7 +42,7 @@ TEST(LaunchInstallerTable, TextMustEqualAChoiceExactly)
     }
 }
 
-TEST(LaunchInstallerTable, ReadsTheChoiceAfreshForEachRow)
+TEST(InstallerTableTest, ReadsTheChoiceAfreshForEachRow)
 {
     int calls = 0;
     const auto constant = [&] {
@@ -53,7 +53,7 @@ TEST(LaunchInstallerTable, ReadsTheChoiceAfreshForEachRow)
     EXPECT_EQ(calls, 3) << "a match must not skip the rows after it";
 }
 
-TEST(LaunchInstallerTable, EachRowJudgesTheTextAsItStandsWhenRead)
+TEST(InstallerTableTest, EachRowJudgesTheTextAsItStandsWhenRead)
 {
     // A text that changes between the reads: rows 2 and 3 each see their own text.
     const std::vector<std::string> answers{"JClic Author", "Java para Win 98", "JClic Author"};
@@ -66,7 +66,7 @@ TEST(LaunchInstallerTable, EachRowJudgesTheTextAsItStandsWhenRead)
     EXPECT_EQ(next, 3u);
 }
 
-TEST(LaunchInstallerTable, InstallerPathsFollowTheBaseFolderAsGiven)
+TEST(InstallerTableTest, InstallerPathsFollowTheBaseFolderAsGiven)
 {
     EXPECT_EQ(matchingInstallers("", [] { return std::string("JClic Author"); }),
               std::vector<std::string>{native("install/jclicauthor.exe")});
@@ -74,7 +74,7 @@ TEST(LaunchInstallerTable, InstallerPathsFollowTheBaseFolderAsGiven)
               std::vector<std::string>{"/opt/$(id)/" + native("install/jclicauthor.exe")});
 }
 
-TEST(LaunchInstallerTable, InstallerStartsByItsPathAlone)
+TEST(InstallerTableTest, InstallerStartsByItsPathAlone)
 {
     const std::string path = kBase + native("install/jclicauthor.exe");
     const platform::ProgramCommand command = installerCommand(path);

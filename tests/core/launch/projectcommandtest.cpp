@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/launch/projectcommand.h"
 #include "nativepath.h"
-#include "projectcommand.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ const CommandCase kCommandCases[] = {
     {"relative base folder", "", "sumas.zip", R"(java -jar "jar/jclic.jar" "sumas.zip")"},
 };
 
-TEST(LaunchProjectCommand, LineJoinsTheFivePiecesAsTheyStand)
+TEST(ProjectCommandTest, LineJoinsTheFivePiecesAsTheyStand)
 {
     for (const CommandCase& c : kCommandCases) {
         SCOPED_TRACE(c.what);
@@ -56,7 +56,7 @@ std::vector<std::string> expectedArguments(const CommandCase& c)
     return {"java", "-jar", c.baseFolder + native("jar/jclic.jar"), c.project};
 }
 
-TEST(LaunchProjectCommand, ArgumentsKeepEachPathWhole)
+TEST(ProjectCommandTest, ArgumentsKeepEachPathWhole)
 {
     for (const CommandCase& c : kCommandCases) {
         SCOPED_TRACE(c.what);
@@ -64,7 +64,7 @@ TEST(LaunchProjectCommand, ArgumentsKeepEachPathWhole)
     }
 }
 
-TEST(LaunchProjectCommand, CommandCarriesBothForms)
+TEST(ProjectCommandTest, CommandCarriesBothForms)
 {
     for (const CommandCase& c : kCommandCases) {
         SCOPED_TRACE(c.what);
@@ -74,7 +74,7 @@ TEST(LaunchProjectCommand, CommandCarriesBothForms)
     }
 }
 
-TEST(LaunchProjectCommand, EmptyProjectStaysAnEmptyLastArgument)
+TEST(ProjectCommandTest, EmptyProjectStaysAnEmptyLastArgument)
 {
     const std::vector<std::string> arguments = projectArguments("/opt/quintavo/", "");
     ASSERT_EQ(arguments.size(), 4u);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "searchfolders.h"
+#include "core/launch/searchfolders.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ const FoldersCase kFoldersCases[] = {
      {"C:\\java"}},
 };
 
-TEST(ProgramSearchFolders, KeepsOnlyAbsoluteEntriesInOrder)
+TEST(SearchFoldersTest, KeepsOnlyAbsoluteEntriesInOrder)
 {
     for (const FoldersCase& c : kFoldersCases) {
         SCOPED_TRACE(c.what);

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "designedlayout.h"
-#include "designscale.h"
-#include "docking.h"
-#include "fontmodel.h"
+#include "core/layout/designedlayout.h"
+#include "core/layout/designscale.h"
+#include "core/layout/docking.h"
+#include "core/layout/fontmodel.h"
+#include "core/layout/resizemath.h"
 #include "knownsizes.h"
-#include "resizemath.h"
 
 #include <array>
 #include <optional>
@@ -18,16 +18,16 @@ namespace quintavo::test {
 // What one pass over the main window's content panel leaves on screen, bounds in each
 // control's parent.
 struct Layout {
-    resize::Bounds exitBar;
-    resize::Bounds backBar;
-    resize::Bounds bottomBar;
-    resize::Bounds list;
+    layout::Bounds exitBar;
+    layout::Bounds backBar;
+    layout::Bounds bottomBar;
+    layout::Bounds list;
     int topBarPoints = 0;
-    resize::Bounds firstButton;
+    layout::Bounds firstButton;
     int firstButtonPoints = 0;
-    resize::Bounds secondButton;
+    layout::Bounds secondButton;
     int secondButtonPoints = 0;
-    resize::Bounds comboTarget;
+    layout::Bounds comboTarget;
     int comboPoints = 0;
     friend bool operator==(const Layout&, const Layout&) = default;
 };
@@ -39,13 +39,13 @@ struct Layout {
 class ContentPanel {
 public:
     ContentPanel()
-        : m_list(captured(resize::captureBounds(kDesigned.caricaSwf.bounds, panelSize())))
-        , m_backBar(captured(resize::captureBounds(kDesigned.vaiIndietro.bounds, panelSize())))
-        , m_exitBar(captured(resize::captureBounds(kDesigned.esci.bounds, panelSize())))
-        , m_bottomBar(captured(resize::captureBounds(kDesigned.panel1.bounds, panelSize())))
-        , m_firstButton(captured(resize::captureBounds(kDesigned.rzButton1.bounds, bottomBarSize())))
-        , m_secondButton(captured(resize::captureBounds(kDesigned.rzButton2.bounds, bottomBarSize())))
-        , m_combo(captured(resize::captureBounds(kDesigned.installa.bounds, bottomBarSize())))
+        : m_list(captured(layout::captureBounds(kDesigned.caricaSwf.bounds, panelSize())))
+        , m_backBar(captured(layout::captureBounds(kDesigned.vaiIndietro.bounds, panelSize())))
+        , m_exitBar(captured(layout::captureBounds(kDesigned.esci.bounds, panelSize())))
+        , m_bottomBar(captured(layout::captureBounds(kDesigned.panel1.bounds, panelSize())))
+        , m_firstButton(captured(layout::captureBounds(kDesigned.rzButton1.bounds, bottomBarSize())))
+        , m_secondButton(captured(layout::captureBounds(kDesigned.rzButton2.bounds, bottomBarSize())))
+        , m_combo(captured(layout::captureBounds(kDesigned.installa.bounds, bottomBarSize())))
         , m_topBarFont(capturedFont(kDesigned.esci))
         , m_firstButtonFont(capturedFont(kDesigned.rzButton1))
         , m_secondButtonFont(capturedFont(kDesigned.rzButton2))
@@ -53,12 +53,13 @@ public:
     {
     }
 
-    Layout apply(resize::Size content) const
+    Layout apply(layout::Size content) const
     {
-        using resize::scaledBounds;
-        using resize::scaledPoints;
+        using layout::dock;
+        using layout::scaledBounds;
+        using layout::scaledPoints;
         // Docked bars keep only their computed heights.
-        const std::vector<resize::Bounds> docked =
+        const std::vector<layout::Bounds> docked =
             dock({1, 1, content.width - 2, content.height - 2},
                  {{kDesigned.esci.dock, scaledBounds(m_exitBar, content)},
                   {kDesigned.vaiIndietro.dock, scaledBounds(m_backBar, content)},
@@ -72,7 +73,7 @@ public:
         layout.list = docked[3];
         layout.topBarPoints = scaledPoints(m_topBarFont, sizeOf(layout.exitBar));
 
-        const resize::Size bottomClient = sizeOf(layout.bottomBar);
+        const layout::Size bottomClient = sizeOf(layout.bottomBar);
         layout.firstButton = scaledBounds(m_firstButton, bottomClient);
         layout.firstButtonPoints = scaledPoints(m_firstButtonFont, sizeOf(layout.firstButton));
         layout.secondButton = scaledBounds(m_secondButton, bottomClient);
@@ -82,17 +83,17 @@ public:
         return layout;
     }
 
-    resize::Bounds computedList(resize::Size content) const { return resize::scaledBounds(m_list, content); }
-    resize::Bounds computedBackBar(resize::Size content) const { return resize::scaledBounds(m_backBar, content); }
-    resize::Bounds computedExitBar(resize::Size content) const { return resize::scaledBounds(m_exitBar, content); }
-    resize::Bounds computedBottomBar(resize::Size content) const { return resize::scaledBounds(m_bottomBar, content); }
+    layout::Bounds computedList(layout::Size content) const { return layout::scaledBounds(m_list, content); }
+    layout::Bounds computedBackBar(layout::Size content) const { return layout::scaledBounds(m_backBar, content); }
+    layout::Bounds computedExitBar(layout::Size content) const { return layout::scaledBounds(m_exitBar, content); }
+    layout::Bounds computedBottomBar(layout::Size content) const { return layout::scaledBounds(m_bottomBar, content); }
 
 private:
-    static constexpr const design::WindowDesign& kDesigned = design::kWindow;
+    static constexpr const layout::design::WindowDesign& kDesigned = layout::design::kWindow;
 
-    static constexpr resize::Size sizeOf(const resize::Bounds& b) { return {b.width, b.height}; }
-    static resize::Size panelSize() { return sizeOf(kDesigned.files.bounds); }
-    static resize::Size bottomBarSize() { return sizeOf(kDesigned.panel1.bounds); }
+    static constexpr layout::Size sizeOf(const layout::Bounds& b) { return {b.width, b.height}; }
+    static layout::Size panelSize() { return sizeOf(kDesigned.files.bounds); }
+    static layout::Size bottomBarSize() { return sizeOf(kDesigned.panel1.bounds); }
 
     template <typename Proportions>
     static Proportions captured(const std::optional<Proportions>& proportions)
@@ -103,23 +104,23 @@ private:
     }
 
     // The control's own font at the designed resolution, in points, on its designed size.
-    static resize::FontProportions capturedFont(const design::ControlDesign& control)
+    static layout::FontProportions capturedFont(const layout::design::ControlDesign& control)
     {
-        return captured(resize::captureFont(pointsFromPixelHeight(control.font.height, kDesignPixelsPerInch),
+        return captured(layout::captureFont(layout::pointsFromPixelHeight(control.font.height, layout::kDesignPixelsPerInch),
                                             sizeOf(control.bounds)));
     }
 
-    resize::BoundsProportions m_list;
-    resize::BoundsProportions m_backBar;
-    resize::BoundsProportions m_exitBar;
-    resize::BoundsProportions m_bottomBar;
-    resize::BoundsProportions m_firstButton;
-    resize::BoundsProportions m_secondButton;
-    resize::BoundsProportions m_combo;
-    resize::FontProportions m_topBarFont;
-    resize::FontProportions m_firstButtonFont;
-    resize::FontProportions m_secondButtonFont;
-    resize::FontProportions m_comboFont;
+    layout::BoundsProportions m_list;
+    layout::BoundsProportions m_backBar;
+    layout::BoundsProportions m_exitBar;
+    layout::BoundsProportions m_bottomBar;
+    layout::BoundsProportions m_firstButton;
+    layout::BoundsProportions m_secondButton;
+    layout::BoundsProportions m_combo;
+    layout::FontProportions m_topBarFont;
+    layout::FontProportions m_firstButtonFont;
+    layout::FontProportions m_secondButtonFont;
+    layout::FontProportions m_comboFont;
 };
 
 // The layout's controls in the order of the known-sizes table, 0 points for the fonts the

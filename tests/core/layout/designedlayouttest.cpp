@@ -4,27 +4,27 @@
 // (two bars at the top, one at the bottom, the list filling the rest, inside a 1-pixel
 // frame) done by the docking rule.
 #include "contentpanel.h"
-#include "designedlayout.h"
+#include "core/layout/designedlayout.h"
+#include "core/layout/resizemath.h"
 #include "knownsizes.h"
-#include "resizemath.h"
 #include "resizeprinters.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace quintavo::resize {
+namespace quintavo::layout {
 namespace {
 
 using test::ContentPanel;
 using test::Layout;
 
-const Bounds designedExitBar = design::kWindow.esci.bounds;
-const Bounds designedFirstButton = design::kWindow.rzButton1.bounds;
+const Bounds kDesignedExitBar = design::kWindow.esci.bounds;
+const Bounds kDesignedFirstButton = design::kWindow.rzButton1.bounds;
 
-class resizemath_DesignedLayout : public testing::TestWithParam<test::KnownSize> {};
+class DesignedLayoutTest : public testing::TestWithParam<test::KnownSize> {};
 
-TEST_P(resizemath_DesignedLayout, EveryControlLandsWhereExpected)
+TEST_P(DesignedLayoutTest, EveryControlLandsWhereExpected)
 {
     const test::KnownSize& known = GetParam();
     const auto placed = test::placedControls(ContentPanel{}.apply(known.content));
@@ -40,12 +40,12 @@ TEST_P(resizemath_DesignedLayout, EveryControlLandsWhereExpected)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ContentSizes, resizemath_DesignedLayout, testing::ValuesIn(test::kKnownSizes),
+INSTANTIATE_TEST_SUITE_P(ContentSizes, DesignedLayoutTest, testing::ValuesIn(test::kKnownSizes),
                          [](const testing::TestParamInfo<test::KnownSize>& info) {
                              return std::string(info.param.tag);
                          });
 
-TEST(resizemath_DesignedLayoutBounds, ComputedBoundsBeforeDocking)
+TEST(DesignedLayoutBoundsTest, ComputedBoundsBeforeDocking)
 {
     struct Case {
         Size content;
@@ -69,13 +69,13 @@ TEST(resizemath_DesignedLayoutBounds, ComputedBoundsBeforeDocking)
     }
 }
 
-TEST(resizemath_DesignedLayoutBounds, NothingIsCapturedBeforeTheReferenceSizeIsKnown)
+TEST(DesignedLayoutBoundsTest, NothingIsCapturedBeforeTheReferenceSizeIsKnown)
 {
-    EXPECT_FALSE(captureBounds(designedExitBar, {0, 0}));
-    EXPECT_FALSE(captureBounds(designedFirstButton, {577, 0}));
+    EXPECT_FALSE(captureBounds(kDesignedExitBar, {0, 0}));
+    EXPECT_FALSE(captureBounds(kDesignedFirstButton, {577, 0}));
 }
 
-TEST(resizemath_DesignedLayoutBounds, ListItemHeightFollowsTheListBeforeTheBarsRedock)
+TEST(DesignedLayoutBoundsTest, ListItemHeightFollowsTheListBeforeTheBarsRedock)
 {
     // Growing to 1158 x 908 the list is first 906 - 32 - 32 - 53 = 789 pixels high, a
     // client height of 785 inside its frame; it reaches 672 only after the bars re-dock.
@@ -84,7 +84,7 @@ TEST(resizemath_DesignedLayoutBounds, ListItemHeightFollowsTheListBeforeTheBarsR
     EXPECT_EQ(scaledItemHeight(*proportion, 785), 42);
 }
 
-TEST(resizemath_DesignedLayoutBounds, AZeroContentSizeLeavesZeroSizesAndNoPoints)
+TEST(DesignedLayoutBoundsTest, AZeroContentSizeLeavesZeroSizesAndNoPoints)
 {
     const ContentPanel panel;
     const Layout flat = panel.apply({579, 0});
@@ -107,4 +107,4 @@ TEST(resizemath_DesignedLayoutBounds, AZeroContentSizeLeavesZeroSizesAndNoPoints
 }
 
 } // namespace
-} // namespace quintavo::resize
+} // namespace quintavo::layout

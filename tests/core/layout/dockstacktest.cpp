@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Stacking a container's docked children by their designed tops, and keeping that order.
-#include "dockstack.h"
+#include "core/layout/dockstack.h"
 #include "fakenode.h"
 #include "resizeprinters.h"
 
@@ -12,7 +12,6 @@
 namespace quintavo::layout {
 namespace {
 
-using resize::Bounds;
 using test::FakeNode;
 
 // The content panel's children in creation order, as designed: the list, the banner, the

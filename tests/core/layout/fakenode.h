@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "layoutnode.h"
+#include "core/layout/layoutnode.h"
 
 #include <string>
 #include <utility>
@@ -15,19 +15,19 @@ namespace quintavo::layout::test {
 // bounds are set; a container's docking is only logged.
 class FakeNode final : public LayoutNode {
 public:
-    FakeNode(std::string name, resize::Bounds bounds, std::vector<std::string>& log)
+    FakeNode(std::string name, layout::Bounds bounds, std::vector<std::string>& log)
         : box(bounds)
         , m_name(std::move(name))
         , m_log(log)
     {
     }
 
-    resize::Bounds box;
+    layout::Bounds box;
     int frame = 0;
     int height = -12;
     int points = 9;
     int ppi = 96;
-    Align docked = Align::None;
+    layout::Align docked = layout::Align::None;
     bool ownPass = false;
     FakeNode* container = nullptr;
     std::vector<FakeNode*> children;
@@ -38,15 +38,15 @@ public:
         children.push_back(&child);
     }
 
-    resize::Bounds bounds() const override { return box; }
-    void setBounds(const resize::Bounds& bounds) override
+    layout::Bounds bounds() const override { return box; }
+    void setBounds(const layout::Bounds& bounds) override
     {
         write("bounds " + text(bounds));
         box = bounds;
-        if (docked != Align::None && container != nullptr)
+        if (docked != layout::Align::None && container != nullptr)
             container->realign();
     }
-    resize::Size clientSize() const override { return {box.width - 2 * frame, box.height - 2 * frame}; }
+    layout::Size clientSize() const override { return {box.width - 2 * frame, box.height - 2 * frame}; }
     int fontHeight() const override { return height; }
     void setFontHeight(int value) override
     {
@@ -66,8 +66,8 @@ public:
     void setItemHeight(int) override {}
 
     std::vector<LayoutNode*> childNodes() override { return {children.begin(), children.end()}; }
-    Align align() const override { return docked; }
-    void place(const resize::Bounds& bounds) override
+    layout::Align align() const override { return docked; }
+    void place(const layout::Bounds& bounds) override
     {
         write("place " + text(bounds));
         box = bounds;
@@ -77,7 +77,7 @@ public:
     void beginChange() override { write("begin"); }
     void endChange() override { write("end"); }
 
-    static std::string text(const resize::Bounds& b)
+    static std::string text(const layout::Bounds& b)
     {
         return std::to_string(b.left) + "," + std::to_string(b.top) + "," + std::to_string(b.width) + ","
             + std::to_string(b.height);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fontmodel.h"
+#include "core/layout/fontmodel.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ struct HeightAndPoints {
     int points;
 };
 
-TEST(resizemath_FontModel, PointsFromPixelHeightRoundsHalvesAwayFromZero)
+TEST(FontModelTest, PointsFromPixelHeightRoundsHalvesAwayFromZero)
 {
     const HeightAndPoints cases[] = {
         // The window's designed character heights.
@@ -37,11 +37,11 @@ TEST(resizemath_FontModel, PointsFromPixelHeightRoundsHalvesAwayFromZero)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pixelHeight << " px at " << c.pixelsPerInch << " ppi");
-        EXPECT_EQ(pointsFromPixelHeight(c.pixelHeight, c.pixelsPerInch), c.points);
+        EXPECT_EQ(layout::pointsFromPixelHeight(c.pixelHeight, c.pixelsPerInch), c.points);
     }
 }
 
-TEST(resizemath_FontModel, PixelHeightFromPointsIsACharacterHeight)
+TEST(FontModelTest, PixelHeightFromPointsIsACharacterHeight)
 {
     const HeightAndPoints cases[] = {
         {-21, 96, 16}, // 21.33
@@ -61,16 +61,16 @@ TEST(resizemath_FontModel, PixelHeightFromPointsIsACharacterHeight)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.points << " pt at " << c.pixelsPerInch << " ppi");
-        EXPECT_EQ(pixelHeightFromPoints(c.points, c.pixelsPerInch), c.pixelHeight);
+        EXPECT_EQ(layout::pixelHeightFromPoints(c.points, c.pixelsPerInch), c.pixelHeight);
     }
 }
 
-TEST(resizemath_FontModel, DesignedPointSizesSurviveARoundTrip)
+TEST(FontModelTest, DesignedPointSizesSurviveARoundTrip)
 {
     for (const int ppi : {96, 120, 144}) {
         for (const int points : {1, 9, 10, 12, 16, 32}) {
             SCOPED_TRACE(testing::Message() << points << " pt at " << ppi << " ppi");
-            EXPECT_EQ(pointsFromPixelHeight(pixelHeightFromPoints(points, ppi), ppi), points);
+            EXPECT_EQ(layout::pointsFromPixelHeight(layout::pixelHeightFromPoints(points, ppi), ppi), points);
         }
     }
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "resizemath.h"
+#include "core/layout/resizemath.h"
 
 #include <array>
 #include <ostream>
@@ -15,13 +15,13 @@ namespace quintavo::test {
 // target: the box itself takes the height its font gives it.
 struct KnownControl {
     std::string_view name;
-    resize::Bounds bounds;
+    layout::Bounds bounds;
     int points = 0;
 };
 
 struct KnownSize {
     std::string_view tag;
-    resize::Size content;
+    layout::Size content;
     std::array<KnownControl, 7> controls;
 };
 

@@ -1,43 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pure layout rules of the window: docking on plain rectangles and scaling the design
 // for the screen.
-#include "designedlayout.h"
-#include "designscale.h"
-#include "docking.h"
+#include "core/layout/designedlayout.h"
+#include "core/layout/designscale.h"
+#include "core/layout/docking.h"
 #include "resizeprinters.h"
 
 #include <gtest/gtest.h>
 
 using namespace quintavo;
-using resize::Bounds;
+using layout::Bounds;
 
-TEST(Docking, BarsStackInOrderAndTheClientTakesTheRest)
+TEST(DockingTest, BarsStackInOrderAndTheClientTakesTheRest)
 {
     // The content panel's raised bevel leaves a 1-pixel margin: the bars dock into the
     // designed bounds from bounds they had anywhere.
     const Bounds area{1, 1, 577, 452};
-    const std::vector<DockItem> items{
-        {Align::Top, {5, 9, 100, 32}},
-        {Align::Top, {5, 50, 100, 32}},
-        {Align::Client, {0, 0, 10, 10}},
-        {Align::Bottom, {5, 300, 100, 53}},
-        {Align::None, {7, 8, 9, 10}},
+    const std::vector<layout::DockItem> items{
+        {layout::Align::Top, {5, 9, 100, 32}},
+        {layout::Align::Top, {5, 50, 100, 32}},
+        {layout::Align::Client, {0, 0, 10, 10}},
+        {layout::Align::Bottom, {5, 300, 100, 53}},
+        {layout::Align::None, {7, 8, 9, 10}},
     };
     const std::vector<Bounds> bounds = dock(area, items);
-    EXPECT_EQ(bounds[0], design::kWindow.esci.bounds);
-    EXPECT_EQ(bounds[1], design::kWindow.vaiIndietro.bounds);
-    EXPECT_EQ(bounds[2], design::kWindow.caricaSwf.bounds);
-    EXPECT_EQ(bounds[3], design::kWindow.panel1.bounds);
+    EXPECT_EQ(bounds[0], layout::design::kWindow.esci.bounds);
+    EXPECT_EQ(bounds[1], layout::design::kWindow.vaiIndietro.bounds);
+    EXPECT_EQ(bounds[2], layout::design::kWindow.caricaSwf.bounds);
+    EXPECT_EQ(bounds[3], layout::design::kWindow.panel1.bounds);
     EXPECT_EQ(bounds[4], (Bounds{7, 8, 9, 10}));
 }
 
-TEST(Docking, ATooSmallAreaSqueezesLaterBarsToNothing)
+TEST(DockingTest, ATooSmallAreaSqueezesLaterBarsToNothing)
 {
-    const std::vector<DockItem> items{
-        {Align::Top, {0, 0, 10, 32}},
-        {Align::Top, {0, 0, 10, 32}},
-        {Align::Bottom, {0, 0, 10, 53}},
-        {Align::Client, {0, 0, 10, 10}},
+    const std::vector<layout::DockItem> items{
+        {layout::Align::Top, {0, 0, 10, 32}},
+        {layout::Align::Top, {0, 0, 10, 32}},
+        {layout::Align::Bottom, {0, 0, 10, 53}},
+        {layout::Align::Client, {0, 0, 10, 10}},
     };
     const std::vector<Bounds> bounds = dock({1, 1, 50, 40}, items);
     EXPECT_EQ(bounds[0], (Bounds{1, 1, 50, 32}));
@@ -46,7 +46,7 @@ TEST(Docking, ATooSmallAreaSqueezesLaterBarsToNothing)
     EXPECT_EQ(bounds[3].height, 0);
 }
 
-TEST(DesignScale, TextHeightFollowsTheScreenResolution)
+TEST(DesignScaleTest, TextHeightFollowsTheScreenResolution)
 {
     const struct {
         int pixelsPerInch;
@@ -54,30 +54,30 @@ TEST(DesignScale, TextHeightFollowsTheScreenResolution)
     } cases[] = {{96, 13}, {120, 16}, {144, 20}, {72, 10}, {192, 26}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pixelsPerInch);
-        EXPECT_EQ(windowTextHeight(c.pixelsPerInch), c.textHeight);
+        EXPECT_EQ(layout::windowTextHeight(c.pixelsPerInch), c.textHeight);
     }
 }
 
-TEST(DesignScale, ValuesScaleByTextHeightOverThirteen)
+TEST(DesignScaleTest, ValuesScaleByTextHeightOverThirteen)
 {
-    EXPECT_EQ(scaleForText(577, 13), 577);
-    EXPECT_EQ(scaleForText(577, 16), 710);
-    EXPECT_EQ(scaleForText(32, 16), 39);
-    EXPECT_EQ(scaleForText(-21, 16), -26);
-    EXPECT_EQ(scaleForText(13, 26), 26);
+    EXPECT_EQ(layout::scaleForText(577, 13), 577);
+    EXPECT_EQ(layout::scaleForText(577, 16), 710);
+    EXPECT_EQ(layout::scaleForText(32, 16), 39);
+    EXPECT_EQ(layout::scaleForText(-21, 16), -26);
+    EXPECT_EQ(layout::scaleForText(13, 26), 26);
 }
 
-TEST(DesignedWiring, DockOrderCursorControlsAndTabOrder)
+TEST(DesignedWiringTest, DockOrderCursorControlsAndTabOrder)
 {
     const auto names = [](const auto& controls) {
         std::vector<std::string_view> result;
-        for (const design::ControlDesign* control : controls)
+        for (const layout::design::ControlDesign* control : controls)
             result.push_back(control->name);
         return result;
     };
     using Names = std::vector<std::string_view>;
-    EXPECT_EQ(names(design::kDockOrder), (Names{"Esci", "VaiIndietro", "Panel1", "CaricaSwf"}));
-    EXPECT_EQ(names(design::kCursorControls),
+    EXPECT_EQ(names(layout::design::kDockOrder), (Names{"Esci", "VaiIndietro", "Panel1", "CaricaSwf"}));
+    EXPECT_EQ(names(layout::design::kCursorControls),
               (Names{"Esci", "Panel1", "RzButton1", "Installa", "RzButton2", "CaricaSwf", "VaiIndietro"}));
-    EXPECT_EQ(names(design::kTabOrder), (Names{"CaricaSwf", "RzButton1", "RzButton2", "Installa"}));
+    EXPECT_EQ(names(layout::design::kTabOrder), (Names{"CaricaSwf", "RzButton1", "RzButton2", "Installa"}));
 }

@@ -2,12 +2,12 @@
 // What the controls look like, as plain rectangles and colours: the button's face in each
 // state and the shades it is drawn in, the panels' area inside their bevels, the combo
 // box's height for a font, and the order the focus moves in.
-#include "buttonface.h"
-#include "comboboxsize.h"
-#include "focusorder.h"
-#include "panelarea.h"
+#include "core/layout/buttonface.h"
+#include "core/layout/comboboxsize.h"
+#include "core/layout/focusorder.h"
+#include "core/layout/panelarea.h"
+#include "core/layout/shades.h"
 #include "resizeprinters.h"
-#include "shades.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include <ostream>
 #include <vector>
 
-namespace quintavo {
+namespace quintavo::layout {
 
 namespace design {
 void PrintTo(const Colour& colour, std::ostream* os)
@@ -24,11 +24,9 @@ void PrintTo(const Colour& colour, std::ostream* os)
 }
 } // namespace design
 
-namespace layout {
-
 void PrintTo(const Ring& ring, std::ostream* os)
 {
-    resize::PrintTo(ring.rect, os);
+    PrintTo(ring.rect, os);
     *os << " ";
     design::PrintTo(ring.topLeft, os);
     *os << "/";
@@ -38,7 +36,6 @@ void PrintTo(const Ring& ring, std::ostream* os)
 namespace {
 
 using design::Colour;
-using resize::Bounds;
 
 struct ShadeCase {
     Colour face;
@@ -136,7 +133,7 @@ TEST(PanelAreaTest, OnePixelInsideEachEdgeForEveryBevel)
 {
     using design::Bevel;
     const struct {
-        resize::Size client;
+        Size client;
         Bevel outer;
         Bevel inner;
         Bounds area;
@@ -202,5 +199,4 @@ TEST(FocusOrderTest, NextStopWrapsAround)
 }
 
 } // namespace
-} // namespace layout
-} // namespace quintavo
+} // namespace quintavo::layout

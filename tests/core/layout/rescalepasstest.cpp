@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rescale pass over a tree of controls: what it takes proportions against, the order
 // it applies them in, the change scopes around them, and the screen's pre-scale.
+#include "core/layout/rescalepass.h"
 #include "fakenode.h"
-#include "rescalepass.h"
 #include "resizeprinters.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,6 @@
 namespace quintavo::layout {
 namespace {
 
-using resize::Bounds;
 using test::FakeNode;
 using Log = std::vector<std::string>;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "rescalestep.h"
+#include "core/layout/rescalestep.h"
 #include "resizeprinters.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace quintavo::resize {
+namespace quintavo::layout {
 namespace {
 
 // A control that logs every change made to it. Its client area is its bounds less a
@@ -60,11 +60,11 @@ public:
     }
 
 private:
-    static constexpr int chrome = 8;
+    static constexpr int kChrome = 8;
     void followFont()
     {
         if (combo)
-            box.height = (height < 0 ? -height * 4 / 3 : height) + chrome;
+            box.height = (height < 0 ? -height * 4 / 3 : height) + kChrome;
     }
 };
 
@@ -74,7 +74,7 @@ using Log = std::vector<std::string>;
 // at (10, 20) with a -12 font of 9 points goes to (20, 40, 200, 48): its font then becomes
 // the 12 pixel cell height for 9 points at 96 ppi, the box reads 20 high, so the font
 // becomes 48 - (20 - 12) = 40; the points and item height follow its new 196x44 client.
-TEST(rescale_Step, AppliesBoundsThenComboFontThenPointsThenItemHeight)
+TEST(RescaleStepTest, AppliesBoundsThenComboFontThenPointsThenItemHeight)
 {
     FakeControl combo;
     combo.combo = true;
@@ -90,7 +90,7 @@ TEST(rescale_Step, AppliesBoundsThenComboFontThenPointsThenItemHeight)
 // The combo step reads the box as it came out of the new bounds and of the first font
 // change: a positive (cell) height is kept as the start; a negative one first becomes the
 // cell height for its points at the control's ppi.
-TEST(rescale_Step, ComboBoxFontBringsTheBoxToItsNewHeight)
+TEST(RescaleStepTest, ComboBoxFontBringsTheBoxToItsNewHeight)
 {
     struct Case {
         int height;
@@ -120,7 +120,7 @@ TEST(rescale_Step, ComboBoxFontBringsTheBoxToItsNewHeight)
 
 // A font scaled below what the control can show reads back as 0 points and is raised to
 // 1 point; one it can show is left as scaled.
-TEST(rescale_Step, FontReadingZeroPointsIsRaisedToOne)
+TEST(RescaleStepTest, FontReadingZeroPointsIsRaisedToOne)
 {
     struct Case {
         int points;
@@ -149,7 +149,7 @@ TEST(rescale_Step, FontReadingZeroPointsIsRaisedToOne)
     }
 }
 
-TEST(rescale_Step, ItemHeightScaledToZeroIsLeftAsItIs)
+TEST(RescaleStepTest, ItemHeightScaledToZeroIsLeftAsItIs)
 {
     FakeControl list;
     list.box = {0, 0, 100, 100};
@@ -164,7 +164,7 @@ TEST(rescale_Step, ItemHeightScaledToZeroIsLeftAsItIs)
 
 // Taken against a container with no width or no height, a control keeps its bounds, and
 // a combo box its font height; its points and item height still follow its client size.
-TEST(rescale_Step, NothingTakenAgainstAnEmptyContainerLeavesBoundsAlone)
+TEST(RescaleStepTest, NothingTakenAgainstAnEmptyContainerLeavesBoundsAlone)
 {
     for (const Size empty : {Size{0, 100}, Size{200, 0}}) {
         SCOPED_TRACE(testing::Message() << empty.width << "x" << empty.height);
@@ -179,4 +179,4 @@ TEST(rescale_Step, NothingTakenAgainstAnEmptyContainerLeavesBoundsAlone)
 }
 
 } // namespace
-} // namespace quintavo::resize
+} // namespace quintavo::layout

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "resizemath.h"
+#include "core/layout/resizemath.h"
 #include "resizeprinters.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +7,10 @@
 #include <climits>
 #include <cmath>
 
-namespace quintavo::resize {
+namespace quintavo::layout {
 namespace {
 
-TEST(resizemath_Rounding, HalvesGoToTheEvenNeighbour)
+TEST(RoundingTest, HalvesGoToTheEvenNeighbour)
 {
     struct Case {
         double value;
@@ -40,7 +40,7 @@ TEST(resizemath_Rounding, HalvesGoToTheEvenNeighbour)
     }
 }
 
-TEST(resizemath_Capture, NothingIsTakenAgainstAZeroSide)
+TEST(CaptureTest, NothingIsTakenAgainstAZeroSide)
 {
     const Bounds bounds{1, 1, 577, 32};
     EXPECT_FALSE(captureBounds(bounds, {0, 0}));
@@ -56,7 +56,7 @@ TEST(resizemath_Capture, NothingIsTakenAgainstAZeroSide)
     EXPECT_TRUE(captureItemHeight(18, 331));
 }
 
-TEST(resizemath_Capture, EachProportionIsAFloatQuotient)
+TEST(CaptureTest, EachProportionIsAFloatQuotient)
 {
     const auto bounds = captureBounds({8, 8, 177, 33}, {577, 53});
     ASSERT_TRUE(bounds);
@@ -92,7 +92,7 @@ void expectScaledSides(const ScaledSideCase& c)
     EXPECT_EQ(scaledBounds(*alongHeight, {7, c.newWhole}), (Bounds{0, c.expected, 0, c.expected}));
 }
 
-TEST(resizemath_ScaledBounds, ExactHalvesGoToTheEvenNeighbour)
+TEST(ScaledBoundsTest, ExactHalvesGoToTheEvenNeighbour)
 {
     const ScaledSideCase cases[] = {
         {1, 2, 1, 0},   // 0.5
@@ -108,7 +108,7 @@ TEST(resizemath_ScaledBounds, ExactHalvesGoToTheEvenNeighbour)
         expectScaledSides(c);
 }
 
-TEST(resizemath_ScaledBounds, TheProductIsNotRoundedToAFloatFirst)
+TEST(ScaledBoundsTest, TheProductIsNotRoundedToAFloatFirst)
 {
     // Rounded to a float each of these products would be an exact half and round the
     // other way.
@@ -121,7 +121,7 @@ TEST(resizemath_ScaledBounds, TheProductIsNotRoundedToAFloatFirst)
         expectScaledSides(c);
 }
 
-TEST(resizemath_ScaledBounds, AZeroContainerGivesZeroBounds)
+TEST(ScaledBoundsTest, AZeroContainerGivesZeroBounds)
 {
     const auto proportions = captureBounds({8, 8, 177, 33}, {577, 53});
     ASSERT_TRUE(proportions);
@@ -130,7 +130,7 @@ TEST(resizemath_ScaledBounds, AZeroContainerGivesZeroBounds)
     EXPECT_EQ(scaledBounds(*proportions, {0, 26}), (Bounds{0, 4, 0, 16}));
 }
 
-TEST(resizemath_ScaledPoints, TheSmallerCandidateIsTruncated)
+TEST(ScaledPointsTest, TheSmallerCandidateIsTruncated)
 {
     struct Case {
         const char* what;
@@ -162,7 +162,7 @@ TEST(resizemath_ScaledPoints, TheSmallerCandidateIsTruncated)
     }
 }
 
-TEST(resizemath_ScaledItemHeight, TheExactProductIsTruncated)
+TEST(ScaledItemHeightTest, TheExactProductIsTruncated)
 {
     struct Case {
         int itemHeight;
@@ -188,7 +188,7 @@ TEST(resizemath_ScaledItemHeight, TheExactProductIsTruncated)
     }
 }
 
-TEST(resizemath_ComboStep, CellHeightDiscardsTheRemainder)
+TEST(ComboStepTest, CellHeightDiscardsTheRemainder)
 {
     struct Case {
         int points;
@@ -210,7 +210,7 @@ TEST(resizemath_ComboStep, CellHeightDiscardsTheRemainder)
     }
 }
 
-TEST(resizemath_ComboStep, FontHeightLeavesTheBoxsOwnPartUnchanged)
+TEST(ComboStepTest, FontHeightLeavesTheBoxsOwnPartUnchanged)
 {
     struct Case {
         int target;
@@ -232,4 +232,4 @@ TEST(resizemath_ComboStep, FontHeightLeavesTheBoxsOwnPartUnchanged)
 }
 
 } // namespace
-} // namespace quintavo::resize
+} // namespace quintavo::layout

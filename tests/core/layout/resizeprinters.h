@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "resizemath.h"
+#include "core/layout/resizemath.h"
 
 #include <ostream>
 
-namespace quintavo::resize {
+namespace quintavo::layout {
 
 // Readable failure messages in place of GoogleTest's byte dumps.
 inline void PrintTo(const Size& size, std::ostream* os)
@@ -18,4 +18,4 @@ inline void PrintTo(const Bounds& bounds, std::ostream* os)
     *os << "(" << bounds.left << ", " << bounds.top << ", " << bounds.width << ", " << bounds.height << ")";
 }
 
-} // namespace quintavo::resize
+} // namespace quintavo::layout

@@ -26,7 +26,7 @@ Environment sorted(Environment environment)
     return environment;
 }
 
-TEST(LaunchChildLocale, OnlyTheCharacterSetVariableChangesAndOnlyWhenNeeded)
+TEST(ChildLocaleTest, OnlyTheCharacterSetVariableChangesAndOnlyWhenNeeded)
 {
     const LocaleCase cases[] = {
         {"a UTF-8 session is passed on as it is",

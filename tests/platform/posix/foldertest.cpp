@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "childprocess.h"
-#include "listingrules.h"
-#include "projectcount.h"
-#include "projectlisting.h"
+#include "core/catalogue/listingrules.h"
+#include "core/catalogue/projectcount.h"
+#include "core/catalogue/projectlisting.h"
 #include "rownames.h"
 #include "tempfolder.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "projectcommand.h"
+#include "core/launch/projectcommand.h"
 
 #include "platform/posix/programend.h"
 #include "platform/programstart.h"
@@ -210,7 +210,7 @@ struct ProbeReport {
     pid_t session = -1;
 };
 
-class LaunchProcessStarter : public ::testing::Test {
+class ProgramStartTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -272,7 +272,7 @@ protected:
     std::optional<ScopedEnvironment> m_reportVariable;
 };
 
-TEST_F(LaunchProcessStarter, ArgumentsArriveByteForByte)
+TEST_F(ProgramStartTest, ArgumentsArriveByteForByte)
 {
     const std::vector<std::string> arguments{
         QUINTAVO_PROBE, "two words", "", "\"quoted\"", "'single'", "$(touch pwned)", "`touch pwned`",
@@ -285,7 +285,7 @@ TEST_F(LaunchProcessStarter, ArgumentsArriveByteForByte)
     EXPECT_FALSE(fs::exists(m_folder / "pwned"));
 }
 
-TEST_F(LaunchProcessStarter, JClicGetsEachPathAsOneArgument)
+TEST_F(ProgramStartTest, JClicGetsEachPathAsOneArgument)
 {
     struct Case {
         const char* what;
@@ -309,7 +309,7 @@ TEST_F(LaunchProcessStarter, JClicGetsEachPathAsOneArgument)
     }
 }
 
-TEST_F(LaunchProcessStarter, BareNamesAreSearchedOnThePath)
+TEST_F(ProgramStartTest, BareNamesAreSearchedOnThePath)
 {
     const fs::path bin = binFolderWith({"probe", "-dashed", "con blanco"});
     const ScopedEnvironment path("PATH", "/nonexistent:" + bin.string() + ":" + std::getenv("PATH"));
@@ -324,7 +324,7 @@ TEST_F(LaunchProcessStarter, BareNamesAreSearchedOnThePath)
 // An empty PATH entry, "." and any relative entry name the working folder or a folder
 // below it: that is the project folder, where whoever adds projects may plant a "java".
 // The planted one never runs; the one in PATH's absolute folders does, or nothing at all.
-TEST_F(LaunchProcessStarter, BareNameIsNeverTakenFromTheWorkingFolder)
+TEST_F(ProgramStartTest, BareNameIsNeverTakenFromTheWorkingFolder)
 {
     const fs::path planted = m_folder / "planted ran";
     const fs::path projects = m_folder / "jclic";
@@ -365,7 +365,7 @@ TEST_F(LaunchProcessStarter, BareNameIsNeverTakenFromTheWorkingFolder)
     }
 }
 
-TEST_F(LaunchProcessStarter, NameWithSlashIsAPathFromTheWorkingFolder)
+TEST_F(ProgramStartTest, NameWithSlashIsAPathFromTheWorkingFolder)
 {
     binFolderWith({"probe"});
     const ScopedEnvironment path("PATH", m_folder.string() + ":" + std::getenv("PATH"));
@@ -377,7 +377,7 @@ TEST_F(LaunchProcessStarter, NameWithSlashIsAPathFromTheWorkingFolder)
     EXPECT_FALSE(startProgram({"bin/probe"})) << "a name with a slash is not searched on PATH";
 }
 
-TEST_F(LaunchProcessStarter, ChildInheritsOnlyTheStandardDescriptors)
+TEST_F(ProgramStartTest, ChildInheritsOnlyTheStandardDescriptors)
 {
     std::set<int> standard;
     for (int descriptor : {0, 1, 2}) {
@@ -399,7 +399,7 @@ TEST_F(LaunchProcessStarter, ChildInheritsOnlyTheStandardDescriptors)
     EXPECT_EQ(report->descriptors, standard);
 }
 
-TEST_F(LaunchProcessStarter, ChildHasItsOwnSessionAndCleanSignals)
+TEST_F(ProgramStartTest, ChildHasItsOwnSessionAndCleanSignals)
 {
     const ScopedSignalState launcherSignals;
     const auto report = runProbe({QUINTAVO_PROBE});
@@ -411,7 +411,7 @@ TEST_F(LaunchProcessStarter, ChildHasItsOwnSessionAndCleanSignals)
     EXPECT_EQ(report->signals.at("SigIgn") & ~libraryReservedSignals(), 0u);
 }
 
-TEST_F(LaunchProcessStarter, ChildStartsInTheLaunchersWorkingFolder)
+TEST_F(ProgramStartTest, ChildStartsInTheLaunchersWorkingFolder)
 {
     const fs::path folder = m_folder / "carpeta de \"trabajo\" $(id)";
     fs::create_directory(folder);
@@ -421,7 +421,7 @@ TEST_F(LaunchProcessStarter, ChildStartsInTheLaunchersWorkingFolder)
     EXPECT_EQ(report->workingFolder, fs::canonical(folder).string());
 }
 
-TEST_F(LaunchProcessStarter, FailedStartGivesNothingAndSaysNothing)
+TEST_F(ProgramStartTest, FailedStartGivesNothingAndSaysNothing)
 {
     const fs::path marker = m_folder / "ran";
     const fs::path notExecutable = m_folder / "plain.sh";
@@ -459,7 +459,7 @@ TEST_F(LaunchProcessStarter, FailedStartGivesNothingAndSaysNothing)
     EXPECT_FALSE(fs::exists(m_report / "done"));
 }
 
-TEST_F(LaunchProcessStarter, EndedChildIsReapedAndLeavesNoZombie)
+TEST_F(ProgramStartTest, EndedChildIsReapedAndLeavesNoZombie)
 {
     std::optional<StartedProgram> child = startProgram({"true"});
     ASSERT_TRUE(child);
@@ -479,7 +479,7 @@ TEST_F(LaunchProcessStarter, EndedChildIsReapedAndLeavesNoZombie)
     EXPECT_NE(processState(pid), 'Z');
 }
 
-TEST_F(LaunchProcessStarter, ChildCollectedByTheSystemCountsAsGone)
+TEST_F(ProgramStartTest, ChildCollectedByTheSystemCountsAsGone)
 {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
@@ -492,7 +492,7 @@ TEST_F(LaunchProcessStarter, ChildCollectedByTheSystemCountsAsGone)
     EXPECT_TRUE(gone);
 }
 
-TEST_F(LaunchProcessStarter, RunningChildIsLeftAlone)
+TEST_F(ProgramStartTest, RunningChildIsLeftAlone)
 {
     std::optional<StartedProgram> child = startProgram({"sleep", "60"});
     ASSERT_TRUE(child);
@@ -506,7 +506,7 @@ TEST_F(LaunchProcessStarter, RunningChildIsLeftAlone)
     EXPECT_TRUE(waitForEnd(*child));
 }
 
-TEST_F(LaunchProcessStarter, DroppingTheRecordNeitherEndsNorWaits)
+TEST_F(ProgramStartTest, DroppingTheRecordNeitherEndsNorWaits)
 {
     pid_t pid = -1;
     int descriptor = -1;
@@ -525,7 +525,7 @@ TEST_F(LaunchProcessStarter, DroppingTheRecordNeitherEndsNorWaits)
     killAndForget(pid);
 }
 
-TEST_F(LaunchProcessStarter, MovingHandsTheRecordOver)
+TEST_F(ProgramStartTest, MovingHandsTheRecordOver)
 {
     std::optional<StartedProgram> first = startProgram({"sleep", "60"});
     ASSERT_TRUE(first);
@@ -553,7 +553,7 @@ TEST_F(LaunchProcessStarter, MovingHandsTheRecordOver)
     EXPECT_TRUE(waitForEnd(*other));
 }
 
-TEST_F(LaunchProcessStarter, ProgramOutlivesTheProcessThatStartedIt)
+TEST_F(ProgramStartTest, ProgramOutlivesTheProcessThatStartedIt)
 {
     int pidPipe[2];
     ASSERT_EQ(pipe(pidPipe), 0);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "childprocess.h"
-#include "clickrule.h"
-#include "installlayout.h"
-#include "projectfolder.h"
+#include "core/catalogue/clickrule.h"
+#include "core/catalogue/installlayout.h"
+#include "core/catalogue/projectfolder.h"
 #include "tempfolder.h"
 
 #include "platform/executable.h"

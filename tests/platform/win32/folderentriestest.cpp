@@ -43,7 +43,7 @@ std::set<std::string> names(const std::map<std::string, Listed>& entries)
     return result;
 }
 
-TEST(FolderEntries, GivesEachEntryItsKindAndWhetherItIsHidden)
+TEST(FolderEntriesTest, GivesEachEntryItsKindAndWhetherItIsHidden)
 {
     struct Row {
         std::string name;
@@ -78,7 +78,7 @@ TEST(FolderEntries, GivesEachEntryItsKindAndWhetherItIsHidden)
 
 // Names as the system holds them, never their 8.3 short names nor a code page's
 // approximation; letter case as created.
-TEST(FolderEntries, KeepsEveryNameWhole)
+TEST(FolderEntriesTest, KeepsEveryNameWhole)
 {
     const std::set<std::string> created = {
         "Mis proyectos.zip",
@@ -96,7 +96,7 @@ TEST(FolderEntries, KeepsEveryNameWhole)
     EXPECT_EQ(names(listing(folder.path())), created);
 }
 
-TEST(FolderEntries, KeepsANameWithALoneSurrogate)
+TEST(FolderEntriesTest, KeepsANameWithALoneSurrogate)
 {
     const std::string name = "a\xED\xA0\xBD" "b.zip";
     test::TempFolder folder;
@@ -110,7 +110,7 @@ TEST(FolderEntries, KeepsANameWithALoneSurrogate)
 
 // The folder as the caller may write it: with or without a closing separator, "/" in
 // place of "\", and deeper than MAX_PATH.
-TEST(FolderEntries, ListsAFolderHoweverItsPathIsWritten)
+TEST(FolderEntriesTest, ListsAFolderHoweverItsPathIsWritten)
 {
     const std::string parts[] = {"\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1 " + std::string(100, 'x'),
                                  "segunda " + std::string(100, 'x'), "tercera " + std::string(100, 'x')};
@@ -136,7 +136,7 @@ TEST(FolderEntries, ListsAFolderHoweverItsPathIsWritten)
     EXPECT_EQ(names(listing(root.at("carpeta") + "/")), (std::set<std::string>{"corta.zip", parts[0]}));
 }
 
-TEST(FolderEntries, FailsOnAFolderThatCannotBeOpened)
+TEST(FolderEntriesTest, FailsOnAFolderThatCannotBeOpened)
 {
     test::TempFolder folder;
     const std::string file = folder.makeFile("jclic");
@@ -147,7 +147,7 @@ TEST(FolderEntries, FailsOnAFolderThatCannotBeOpened)
     }
 }
 
-TEST(FolderEntries, FollowsLinksToWhatTheyLeadTo)
+TEST(FolderEntriesTest, FollowsLinksToWhatTheyLeadTo)
 {
     test::TempFolder folder;
     const std::string file = folder.makeFile("proyecto.zip");
@@ -178,7 +178,7 @@ TEST(FolderEntries, FollowsLinksToWhatTheyLeadTo)
 
 // Entries removed while the folder is being listed: what is handed over is still a name
 // the folder held, each once, and asking its kind does not fail.
-TEST(FolderEntries, BearsEntriesThatVanishWhileListed)
+TEST(FolderEntriesTest, BearsEntriesThatVanishWhileListed)
 {
     test::TempFolder folder;
     std::set<std::string> created;

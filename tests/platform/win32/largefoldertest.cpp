@@ -11,7 +11,7 @@ namespace {
 
 // A folder of 100,000 entries "0.zip" to "99999.zip", made by the test run beforehand:
 // under Wine, making that many files from a Windows program takes hours.
-TEST(LargeFolder, ListsAHundredThousandEntriesEachOnce)
+TEST(LargeFolderTest, ListsAHundredThousandEntriesEachOnce)
 {
     const char* folder = std::getenv("QUINTAVO_LARGE_FOLDER");
     if (folder == nullptr)

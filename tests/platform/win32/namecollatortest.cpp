@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "folderrows.h"
+#include "core/catalogue/folderrows.h"
 #include "platform/namecollator.h"
 #include "platform/widetext.h"
 
@@ -30,7 +30,7 @@ std::vector<std::string> sortedByKey(NameCollator& collator, std::vector<std::st
 // Spanish and Catalan names in the order of Spain's collation: "ch" and "ll" are no
 // letters of their own, "ñ" follows "n", an accent or a cedilla only breaks a tie, and
 // the word sort passes over hyphens and apostrophes.
-TEST(NameCollator, OrdersSpanishAndCatalanNamesAsSpainDoes)
+TEST(NameCollatorTest, OrdersSpanishAndCatalanNamesAsSpainDoes)
 {
     const std::vector<std::string> ordered = {
         "\xC3\x81" "baco",              // Ábaco
@@ -68,7 +68,7 @@ TEST(NameCollator, OrdersSpanishAndCatalanNamesAsSpainDoes)
     EXPECT_EQ(sortedByKey(collator, shuffled), ordered);
 }
 
-TEST(NameCollator, IgnoresLetterCase)
+TEST(NameCollatorTest, IgnoresLetterCase)
 {
     NameCollator collator("es-ES");
     const std::pair<std::string, std::string> same[] = {
@@ -81,7 +81,7 @@ TEST(NameCollator, IgnoresLetterCase)
 }
 
 // "es_ES" as POSIX writes it, with or without its character set, names the same locale.
-TEST(NameCollator, TakesTheLocaleNameInEitherForm)
+TEST(NameCollatorTest, TakesTheLocaleNameInEitherForm)
 {
     const std::vector<std::string> names = {"\xC3\x91" "and\xC3\xBA", "N\xC3\xBAmeros", "nube", "zorro"};
     NameCollator windowsName("es-ES");
@@ -98,7 +98,7 @@ TEST(NameCollator, TakesTheLocaleNameInEitherForm)
 // Names no 8-bit code page holds, a broken byte, a lone surrogate, and names long enough
 // that their keys outgrow the collator's first buffer: each has a key of its own, and a
 // name before another keeps its place.
-TEST(NameCollator, GivesEveryNameAKey)
+TEST(NameCollatorTest, GivesEveryNameAKey)
 {
     const std::string longName(255, 'n');
     const std::vector<std::string> names = {
@@ -122,7 +122,7 @@ TEST(NameCollator, GivesEveryNameAKey)
 
 // Many more names than a list sorts at once, so its sorted runs are merged: the rows come
 // out in the order CompareStringEx gives, pair by pair.
-TEST(NameCollator, AListOfManyNamesFollowsCompareStringEx)
+TEST(NameCollatorTest, AListOfManyNamesFollowsCompareStringEx)
 {
     const std::vector<std::string> stems = {"Ñandú", "nandu", "ÁRBOL", "árbol", "arbol",
                                             "Canción", "cancion", "chico", "llave", "Zeta"};
@@ -144,7 +144,7 @@ TEST(NameCollator, AListOfManyNamesFollowsCompareStringEx)
     }
 }
 
-TEST(NameCollator, FollowsTheUsersLocaleByDefault)
+TEST(NameCollatorTest, FollowsTheUsersLocaleByDefault)
 {
     NameCollator collator;
     EXPECT_LT(keyOf(collator, "abeja"), keyOf(collator, "Zorro"));

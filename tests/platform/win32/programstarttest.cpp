@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "installertable.h"
-#include "projectcommand.h"
+#include "core/launch/installertable.h"
+#include "core/launch/projectcommand.h"
 
 #include "platform/executable.h"
 #include "platform/pathsyntax.h"
@@ -216,7 +216,7 @@ TEST_F(ProgramStartTest, NeverTakesJavaFromARelativePathEntry)
     }
 }
 
-TEST(PathSyntax, AbsoluteOnlyWhatNeitherTheWorkingFolderNorItsDriveChanges)
+TEST(PathSyntaxTest, AbsoluteOnlyWhatNeitherTheWorkingFolderNorItsDriveChanges)
 {
     const std::pair<const char*, bool> cases[] = {
         {"C:\\java\\bin", true}, {"c:/java", true},   {"\\\\servidor\\java", true}, {"\\\\?\\C:\\java", true},

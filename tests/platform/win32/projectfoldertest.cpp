@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The core's listing rules and folder messages over a real Windows folder: attributes,
 // 8.3 short names, names of no 8-bit code page, the system's own error numbers.
-#include "installlayout.h"
-#include "projectcount.h"
-#include "projectfolder.h"
-#include "projectlisting.h"
+#include "core/catalogue/installlayout.h"
+#include "core/catalogue/projectcount.h"
+#include "core/catalogue/projectfolder.h"
+#include "core/catalogue/projectlisting.h"
 
 #include "platform/namecollator.h"
 #include "platform/workingfolder.h"

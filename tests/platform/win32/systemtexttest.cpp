@@ -26,7 +26,7 @@ std::size_t fill(const std::wstring& text, TooSmall answer, wchar_t* buffer, std
     return room;
 }
 
-TEST(SystemText, GrowsUntilTheWholeTextFits)
+TEST(SystemTextTest, GrowsUntilTheWholeTextFits)
 {
     for (const TooSmall answer : {TooSmall::CutToTheRoom, TooSmall::AskForTheRoom}) {
         for (const std::size_t length : {0, 1, 259, 260, 261, 519, 520, 521, 32'767}) {

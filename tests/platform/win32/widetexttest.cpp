@@ -37,15 +37,15 @@ void PrintTo(const RoundTrip& row, std::ostream* out)
     *out << row.what;
 }
 
-class WideTextRoundTrip : public testing::TestWithParam<RoundTrip> {};
+class WideTextRoundTripTest : public testing::TestWithParam<RoundTrip> {};
 
-TEST_P(WideTextRoundTrip, KeepsEveryNameWholeBothWays)
+TEST_P(WideTextRoundTripTest, KeepsEveryNameWholeBothWays)
 {
     EXPECT_EQ(fromWide(GetParam().utf16), GetParam().wtf8);
     EXPECT_EQ(toWide(GetParam().wtf8), GetParam().utf16);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, WideTextRoundTrip, testing::ValuesIn(kRoundTrips),
+INSTANTIATE_TEST_SUITE_P(Names, WideTextRoundTripTest, testing::ValuesIn(kRoundTrips),
                          [](const auto& info) {
                              std::string name;
                              for (const char c : std::string(info.param.what))
@@ -74,13 +74,13 @@ const Broken kBroken[] = {
     {"\xFF" "z", L"\uFFFDz"},
 };
 
-TEST(WideText, ReadsEachBrokenByteAsAReplacementCharacter)
+TEST(WideTextTest, ReadsEachBrokenByteAsAReplacementCharacter)
 {
     for (const Broken& row : kBroken)
         EXPECT_EQ(toWide(row.bytes), row.utf16) << testing::PrintToString(std::string(row.bytes));
 }
 
-TEST(WideText, KeepsTheRoomOfItsOutputBetweenCalls)
+TEST(WideTextTest, KeepsTheRoomOfItsOutputBetweenCalls)
 {
     std::wstring wide;
     toWide("una carpeta con un nombre largo", wide);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "designedlayout.h"
+#include "core/layout/designedlayout.h"
 
 #include <QRect>
 
@@ -11,7 +11,7 @@ class QFontMetrics;
 
 namespace quintavo {
 
-using BevelStyle = design::Bevel;
+using BevelStyle = layout::design::Bevel;
 
 // A 1-pixel bevel along the edges of `rect`: highlight on top and left and shadow on
 // bottom and right when raised, swapped when lowered.

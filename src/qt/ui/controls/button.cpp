@@ -18,13 +18,13 @@ Button::Button(QWidget* parent)
     setAttribute(Qt::WA_Hover);
 }
 
-void Button::setColor(design::Colour color)
+void Button::setColor(layout::design::Colour color)
 {
     m_look.face = color;
     update();
 }
 
-void Button::setFrame(design::ButtonFrame frame)
+void Button::setFrame(layout::design::ButtonFrame frame)
 {
     m_look.frame = frame;
     update();

@@ -3,7 +3,7 @@
 
 #include "buttonlook.h"
 #include "control.h"
-#include "focusorder.h"
+#include "core/layout/focusorder.h"
 
 #include <QAbstractButton>
 
@@ -18,8 +18,8 @@ class Button : public QAbstractButton, public Control {
 public:
     explicit Button(QWidget* parent = nullptr);
 
-    void setColor(design::Colour color);
-    void setFrame(design::ButtonFrame frame);
+    void setColor(layout::design::Colour color);
+    void setFrame(layout::design::ButtonFrame frame);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -10,12 +10,12 @@ namespace quintavo {
 
 namespace {
 
-QColor qtColour(design::Colour colour)
+QColor qtColour(layout::design::Colour colour)
 {
     return QColor(colour.red, colour.green, colour.blue);
 }
 
-design::Colour colourOf(const QColor& colour)
+layout::design::Colour colourOf(const QColor& colour)
 {
     return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
             static_cast<std::uint8_t>(colour.blue())};

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "buttonface.h"
+#include "core/layout/buttonface.h"
 
 #include <QString>
 
@@ -14,8 +14,8 @@ namespace quintavo {
 // Paints a push button as the layout's button face describes it for its state, with the
 // caption wrapped and centred in the caption box.
 struct ButtonLook {
-    design::Colour face;
-    design::ButtonFrame frame = design::ButtonFrame::Raised;
+    layout::design::Colour face;
+    layout::design::ButtonFrame frame = layout::design::ButtonFrame::Raised;
 
     void paint(QPainter& painter, const QRect& rect, const QString& caption, layout::ButtonState state,
                const QPalette& palette) const;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "combobox.h"
 
-#include "comboboxsize.h"
+#include "core/layout/comboboxsize.h"
 
 #include <QCompleter>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "control.h"
 
-#include "fontmodel.h"
+#include "core/layout/fontmodel.h"
 #include "qtfont.h"
 
 #include <QWidget>
@@ -13,7 +13,7 @@ Control::Control(QWidget& self)
 {
 }
 
-void Control::setAlign(Align align)
+void Control::setAlign(layout::Align align)
 {
     m_align = align;
     if (Control* host = controlOf(m_self.parentWidget()))
@@ -23,7 +23,7 @@ void Control::setAlign(Align align)
 void Control::setBounds(const QRect& bounds)
 {
     m_self.setGeometry(bounds);
-    if (m_align == Align::None)
+    if (m_align == layout::Align::None)
         return;
     if (Control* host = controlOf(m_self.parentWidget()))
         host->realign();
@@ -57,7 +57,7 @@ void Control::setFontHeight(int height)
 
 int Control::fontPoints() const
 {
-    return pointsFromPixelHeight(m_font.height, pixelsPerInch());
+    return layout::pointsFromPixelHeight(m_font.height, pixelsPerInch());
 }
 
 int Control::fontCellHeight() const
@@ -67,7 +67,7 @@ int Control::fontCellHeight() const
 
 void Control::setFontPoints(int points)
 {
-    setFontHeight(pixelHeightFromPoints(points, pixelsPerInch()));
+    setFontHeight(layout::pixelHeightFromPoints(points, pixelsPerInch()));
 }
 
 int Control::pixelsPerInch() const

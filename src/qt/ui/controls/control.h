@@ -2,7 +2,7 @@
 #pragma once
 
 #include "controlnode.h"
-#include "docking.h"
+#include "core/layout/docking.h"
 
 #include <QCursor>
 #include <QRect>
@@ -36,8 +36,8 @@ public:
     // The control as the layout rules see it.
     layout::LayoutNode& node() { return m_node; }
 
-    Align align() const { return m_align; }
-    void setAlign(Align align);
+    layout::Align align() const { return m_align; }
+    void setAlign(layout::Align align);
 
     // Sets the bounds; a docked control then has its parent redo the docking at once.
     virtual void setBounds(const QRect& bounds);
@@ -88,7 +88,7 @@ protected:
 private:
     QWidget& m_self;
     ControlNode m_node{*this};
-    Align m_align = Align::None;
+    layout::Align m_align = layout::Align::None;
     FontSpec m_font;
     layout::ChangeNesting m_change;
     bool m_fontPending = false; // the widget is to take m_font when the change ends

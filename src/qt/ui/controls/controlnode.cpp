@@ -8,17 +8,17 @@
 
 namespace quintavo {
 
-resize::Bounds ControlNode::bounds() const
+layout::Bounds ControlNode::bounds() const
 {
     return toBounds(m_control.widget().geometry());
 }
 
-void ControlNode::setBounds(const resize::Bounds& bounds)
+void ControlNode::setBounds(const layout::Bounds& bounds)
 {
     m_control.setBounds(toRect(bounds));
 }
 
-resize::Size ControlNode::clientSize() const
+layout::Size ControlNode::clientSize() const
 {
     return toSize(m_control.clientSize());
 }
@@ -78,12 +78,12 @@ std::vector<layout::LayoutNode*> ControlNode::childNodes()
     return children;
 }
 
-Align ControlNode::align() const
+layout::Align ControlNode::align() const
 {
     return m_control.align();
 }
 
-void ControlNode::place(const resize::Bounds& bounds)
+void ControlNode::place(const layout::Bounds& bounds)
 {
     m_control.widget().setGeometry(toRect(bounds));
 }

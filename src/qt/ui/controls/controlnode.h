@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "layoutnode.h"
+#include "core/layout/layoutnode.h"
 
 namespace quintavo {
 
@@ -16,9 +16,9 @@ public:
     {
     }
 
-    resize::Bounds bounds() const override;
-    void setBounds(const resize::Bounds& bounds) override;
-    resize::Size clientSize() const override;
+    layout::Bounds bounds() const override;
+    void setBounds(const layout::Bounds& bounds) override;
+    layout::Size clientSize() const override;
     int fontHeight() const override;
     void setFontHeight(int height) override;
     int fontPoints() const override;
@@ -30,8 +30,8 @@ public:
     void setItemHeight(int height) override;
 
     std::vector<LayoutNode*> childNodes() override;
-    Align align() const override;
-    void place(const resize::Bounds& bounds) override;
+    layout::Align align() const override;
+    void place(const layout::Bounds& bounds) override;
     void realign() override;
     bool rescalesOwnContents() const override;
     void beginChange() override;

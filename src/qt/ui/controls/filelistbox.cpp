@@ -4,7 +4,7 @@
 #include "filenametext.h"
 #include "zipicon.h"
 
-#include "listselection.h"
+#include "core/catalogue/listselection.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

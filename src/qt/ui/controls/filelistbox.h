@@ -2,12 +2,12 @@
 #pragma once
 
 #include "control.h"
+#include "core/layout/filerowlayout.h"
 #include "filelistmodel.h"
 #include "filerow.h"
-#include "filerowlayout.h"
 
-#include "projectlist.h"
-#include "readschedule.h"
+#include "core/catalogue/projectlist.h"
+#include "core/catalogue/readschedule.h"
 
 #include <QListView>
 

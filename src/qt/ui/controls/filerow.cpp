@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filerow.h"
 
-#include "filerowlayout.h"
+#include "core/layout/filerowlayout.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "resizemath.h"
+#include "core/layout/resizemath.h"
 
 #include <QRect>
 #include <QSize>
@@ -10,17 +10,17 @@ namespace quintavo {
 
 // Qt's rectangles and sizes as the layout arithmetic's plain ones, and back.
 
-inline resize::Size toSize(QSize size)
+inline layout::Size toSize(QSize size)
 {
     return {size.width(), size.height()};
 }
 
-inline resize::Bounds toBounds(const QRect& rect)
+inline layout::Bounds toBounds(const QRect& rect)
 {
     return {rect.left(), rect.top(), rect.width(), rect.height()};
 }
 
-inline QRect toRect(const resize::Bounds& bounds)
+inline QRect toRect(const layout::Bounds& bounds)
 {
     return QRect(bounds.left, bounds.top, bounds.width, bounds.height);
 }

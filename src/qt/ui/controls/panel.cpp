@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel.h"
 
+#include "core/layout/panelarea.h"
 #include "geometry.h"
-#include "panelarea.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

@@ -3,7 +3,7 @@
 
 #include "bevel.h"
 #include "control.h"
-#include "dockstack.h"
+#include "core/layout/dockstack.h"
 
 #include <QColor>
 #include <QWidget>

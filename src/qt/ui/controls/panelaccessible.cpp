@@ -56,18 +56,18 @@ QAccessibleInterface* panelInterface(const QString&, QObject* object)
     return new AccessiblePanel(panel, role.isValid() ? role.value<QAccessible::Role>() : QAccessible::Pane);
 }
 
-QAccessible::Role qtRole(design::AccessibleRole role)
+QAccessible::Role qtRole(layout::design::AccessibleRole role)
 {
     switch (role) {
-    case design::AccessibleRole::List:
+    case layout::design::AccessibleRole::List:
         return QAccessible::List;
-    case design::AccessibleRole::StaticText:
+    case layout::design::AccessibleRole::StaticText:
         return QAccessible::StaticText;
-    case design::AccessibleRole::PushButton:
+    case layout::design::AccessibleRole::PushButton:
         return QAccessible::Button;
-    case design::AccessibleRole::ComboBox:
+    case layout::design::AccessibleRole::ComboBox:
         return QAccessible::ComboBox;
-    case design::AccessibleRole::Pane:
+    case layout::design::AccessibleRole::Pane:
         break;
     }
     return QAccessible::Pane;
@@ -83,7 +83,7 @@ void setAccessibleRole(Panel& panel, QAccessible::Role role)
     panel.setProperty(kRoleProperty, QVariant::fromValue(role));
 }
 
-void describeForScreenReaders(QWidget& widget, const design::AccessibleDesign& described)
+void describeForScreenReaders(QWidget& widget, const layout::design::AccessibleDesign& described)
 {
     if (auto* panel = qobject_cast<Panel*>(&widget))
         setAccessibleRole(*panel, qtRole(described.role));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "designedlayout.h"
+#include "core/layout/designedlayout.h"
 
 #include <QAccessible>
 
@@ -18,6 +18,6 @@ void setAccessibleRole(Panel& panel, QAccessible::Role role);
 
 // Gives `widget` the role and name the layout table has for it. Qt's own controls already
 // have their roles; a panel takes its role here.
-void describeForScreenReaders(QWidget& widget, const design::AccessibleDesign& described);
+void describeForScreenReaders(QWidget& widget, const layout::design::AccessibleDesign& described);
 
 } // namespace quintavo

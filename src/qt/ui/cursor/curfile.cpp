@@ -50,14 +50,14 @@ struct [[gnu::packed]] BitmapInfoHeader {
 };
 static_assert(sizeof(BitmapInfoHeader) == 40);
 
-constexpr std::uint16_t cursorType = 2;
-constexpr int maxSide = 256;
-constexpr std::uint32_t maxColours = 256;
-constexpr std::uint32_t uncompressed = 0;
-constexpr std::size_t maxFileSize = 1024 * 1024;
-constexpr char pngSignature[] = "\x89PNG\r\n\x1a\n";
-constexpr std::size_t pngSignatureSize = sizeof(pngSignature) - 1;
-constexpr std::size_t pngHeaderEnd = pngSignatureSize + 16;
+constexpr std::uint16_t kCursorType = 2;
+constexpr int kMaxSide = 256;
+constexpr std::uint32_t kMaxColours = 256;
+constexpr std::uint32_t kUncompressed = 0;
+constexpr std::size_t kMaxFileSize = 1024 * 1024;
+constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+constexpr std::size_t kPngSignatureSize = sizeof(kPngSignature) - 1;
+constexpr std::size_t kPngHeaderEnd = kPngSignatureSize + 16;
 
 template <typename T>
 T readLe(QByteArrayView bytes, std::size_t at)
@@ -91,7 +91,7 @@ BitmapInfoHeader readBitmapInfoHeader(QByteArrayView bytes)
 
 bool isSide(std::int64_t side)
 {
-    return side >= 1 && side <= maxSide;
+    return side >= 1 && side <= kMaxSide;
 }
 
 std::int64_t rowBytes(std::int64_t bits)
@@ -107,7 +107,7 @@ std::int64_t paletteSize(const BitmapInfoHeader& header)
 
 bool isPng(QByteArrayView image)
 {
-    return image.startsWith(QByteArrayView(pngSignature, pngSignatureSize));
+    return image.startsWith(QByteArrayView(kPngSignature, kPngSignatureSize));
 }
 
 // The image must be a small, complete bitmap that matches its directory entry, or a PNG
@@ -116,24 +116,24 @@ bool isPlausibleImage(QByteArrayView image, const IconDirEntry& entry)
 {
     const std::int64_t available = image.size();
     if (isPng(image)) {
-        if (available < std::int64_t(pngHeaderEnd))
+        if (available < std::int64_t(kPngHeaderEnd))
             return false;
-        return isSide(qFromBigEndian<std::uint32_t>(image.data() + pngSignatureSize + 8))
-            && isSide(qFromBigEndian<std::uint32_t>(image.data() + pngSignatureSize + 12));
+        return isSide(qFromBigEndian<std::uint32_t>(image.data() + kPngSignatureSize + 8))
+            && isSide(qFromBigEndian<std::uint32_t>(image.data() + kPngSignatureSize + 12));
     }
 
     if (available < std::int64_t(sizeof(BitmapInfoHeader)))
         return false;
     const BitmapInfoHeader header = readBitmapInfoHeader(image);
     // A side of 0 in the entry stands for the largest size.
-    const std::int64_t width = entry.width != 0 ? entry.width : maxSide;
-    const std::int64_t height = entry.height != 0 ? entry.height : maxSide;
+    const std::int64_t width = entry.width != 0 ? entry.width : kMaxSide;
+    const std::int64_t height = entry.height != 0 ? entry.height : kMaxSide;
     const std::int64_t bits = header.bitCount;
     const bool knownDepth = bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32;
     // The bitmap's height covers the colour rows and the transparency mask below them.
     if (header.size != sizeof(BitmapInfoHeader) || header.width != width
-        || header.height != 2 * height || !knownDepth || header.compression != uncompressed
-        || header.coloursUsed > maxColours)
+        || header.height != 2 * height || !knownDepth || header.compression != kUncompressed
+        || header.coloursUsed > kMaxColours)
         return false;
 
     const std::int64_t needed = std::int64_t(sizeof(BitmapInfoHeader)) + paletteSize(header) * 4
@@ -216,7 +216,7 @@ std::optional<CursorImage> decodeCursor(QByteArrayView bytes)
     if (total < sizeof(IconDir))
         return std::nullopt;
     const IconDir dir = readIconDir(bytes);
-    if (dir.reserved != 0 || dir.type != cursorType || dir.count == 0)
+    if (dir.reserved != 0 || dir.type != kCursorType || dir.count == 0)
         return std::nullopt;
 
     const std::size_t directoryEnd = sizeof(IconDir) + dir.count * sizeof(IconDirEntry);
@@ -244,7 +244,7 @@ std::optional<CursorImage> decodeCursor(QByteArrayView bytes)
 
 std::optional<CursorImage> readCursorFile(const std::string& path)
 {
-    const std::optional<std::string> bytes = platform::readSmallRegularFile(path, maxFileSize);
+    const std::optional<std::string> bytes = platform::readSmallRegularFile(path, kMaxFileSize);
     if (!bytes)
         return std::nullopt;
     return decodeCursor(QByteArrayView(bytes->data(), qsizetype(bytes->size())));

@@ -3,7 +3,7 @@
 
 #include "controls/panel.h"
 
-#include "rescalepass.h"
+#include "core/layout/rescalepass.h"
 
 namespace quintavo {
 

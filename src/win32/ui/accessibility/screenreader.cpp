@@ -12,18 +12,18 @@ namespace quintavo::win32 {
 
 namespace {
 
-LONG systemRole(design::AccessibleRole role)
+LONG systemRole(layout::design::AccessibleRole role)
 {
     switch (role) {
-    case design::AccessibleRole::List:
+    case layout::design::AccessibleRole::List:
         return ROLE_SYSTEM_LIST;
-    case design::AccessibleRole::StaticText:
+    case layout::design::AccessibleRole::StaticText:
         return ROLE_SYSTEM_STATICTEXT;
-    case design::AccessibleRole::PushButton:
+    case layout::design::AccessibleRole::PushButton:
         return ROLE_SYSTEM_PUSHBUTTON;
-    case design::AccessibleRole::ComboBox:
+    case layout::design::AccessibleRole::ComboBox:
         return ROLE_SYSTEM_COMBOBOX;
-    case design::AccessibleRole::Pane:
+    case layout::design::AccessibleRole::Pane:
         break;
     }
     return ROLE_SYSTEM_PANE;
@@ -53,7 +53,7 @@ LRESULT CALLBACK answerScreenReaders(HWND window, UINT message, WPARAM wParam, L
 
 } // namespace
 
-void describeForScreenReaders(HWND window, const design::AccessibleDesign& described, RowName rowName)
+void describeForScreenReaders(HWND window, const layout::design::AccessibleDesign& described, RowName rowName)
 {
     std::wstring name = platform::toWide(described.name);
     // Without the system's object for the window, it keeps the system's answers.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "designedlayout.h"
+#include "core/layout/designedlayout.h"
 
 #include <windows.h>
 
@@ -18,6 +18,6 @@ using RowName = std::function<std::wstring(std::size_t row)>;
 // a name left empty in the table is the window's text as it is when asked; a list's rows
 // are named by `rowName`; a push button's default action clicks it. Everything else is
 // the system's standard answer for the window. Lasts as long as the window.
-void describeForScreenReaders(HWND window, const design::AccessibleDesign& described, RowName rowName = {});
+void describeForScreenReaders(HWND window, const layout::design::AccessibleDesign& described, RowName rowName = {});
 
 } // namespace quintavo::win32

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "button.h"
 
-#include "buttonface.h"
 #include "colour.h"
+#include "core/layout/buttonface.h"
 #include "platform/widetext.h"
 
 #include <vector>
@@ -14,26 +14,26 @@ namespace {
 // One ring of a 3-D frame along the edges of its rectangle.
 void drawRing(HDC dc, const layout::Ring& ring)
 {
-    const auto line = [dc](int left, int top, int width, int height, design::Colour colour) {
+    const auto line = [dc](int left, int top, int width, int height, layout::design::Colour colour) {
         const RECT r{left, top, left + width, top + height};
         SetBkColor(dc, colourRef(colour));
         ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr);
     };
-    const resize::Bounds& b = ring.rect;
+    const layout::Bounds& b = ring.rect;
     line(b.left, b.top, b.width, 1, ring.topLeft);
     line(b.left, b.top, 1, b.height, ring.topLeft);
     line(b.left, b.top + b.height - 1, b.width, 1, ring.bottomRight);
     line(b.left + b.width - 1, b.top, 1, b.height, ring.bottomRight);
 }
 
-RECT toRect(const resize::Bounds& b)
+RECT toRect(const layout::Bounds& b)
 {
     return {b.left, b.top, b.left + b.width, b.top + b.height};
 }
 
 } // namespace
 
-Button::Button(Control* parent, const design::ControlDesign& design, design::ButtonFrame frame)
+Button::Button(Control* parent, const layout::design::ControlDesign& design, layout::design::ButtonFrame frame)
     : Control(parent)
     , m_face(design.colour)
     , m_brush(CreateSolidBrush(colourRef(m_face)))
@@ -55,7 +55,7 @@ void Button::paint()
     FillRect(dc, &rect, m_brush.get());
 
     const layout::ButtonState state{.down = m_down, .hovered = m_hovered, .focused = GetFocus() == hwnd()};
-    const resize::Bounds face{0, 0, rect.right, rect.bottom};
+    const layout::Bounds face{0, 0, rect.right, rect.bottom};
     const layout::ButtonFace look = layout::buttonFace(face, m_face, m_frame, state,
                                                        colourOf(GetSysColor(COLOR_WINDOWFRAME)));
     for (const layout::Ring& ring : look.rings)

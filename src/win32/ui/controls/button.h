@@ -14,7 +14,7 @@ namespace quintavo::win32 {
 // arrow keys move the focus among the parent's controls, Right and Down forward.
 class Button : public Control {
 public:
-    Button(Control* parent, const design::ControlDesign& design, design::ButtonFrame frame);
+    Button(Control* parent, const layout::design::ControlDesign& design, layout::design::ButtonFrame frame);
 
     const std::wstring& text() const { return m_text; }
 
@@ -30,9 +30,9 @@ private:
     void moveFocusAmongSiblings(layout::FocusStep step);
     void click();
 
-    design::Colour m_face;
+    layout::design::Colour m_face;
     BrushHandle m_brush;
-    design::ButtonFrame m_frame;
+    layout::design::ButtonFrame m_frame;
     std::wstring m_text;
     bool m_down = false;
     bool m_mousePressed = false;

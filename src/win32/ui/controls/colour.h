@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "designedlayout.h"
+#include "core/layout/designedlayout.h"
 
 #include <windows.h>
 
 namespace quintavo::win32 {
 
-inline COLORREF colourRef(design::Colour colour)
+inline COLORREF colourRef(layout::design::Colour colour)
 {
     return RGB(colour.red, colour.green, colour.blue);
 }
 
-inline design::Colour colourOf(COLORREF colour)
+inline layout::design::Colour colourOf(COLORREF colour)
 {
     return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
 }

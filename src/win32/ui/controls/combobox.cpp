@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "combobox.h"
 
-#include "comboboxsize.h"
+#include "core/layout/comboboxsize.h"
 #include "platform/widetext.h"
 
 #include <algorithm>
@@ -16,7 +16,7 @@ constexpr int kDropDownRows = 3;
 
 } // namespace
 
-ComboBox::ComboBox(Control* parent, const design::ControlDesign& design, std::span<const std::string_view> items)
+ComboBox::ComboBox(Control* parent, const layout::design::ControlDesign& design, std::span<const std::string_view> items)
     : Control(parent)
 {
     setFont(design.font);
@@ -53,7 +53,7 @@ int ComboBox::boxHeight() const
     return rect.bottom - rect.top;
 }
 
-void ComboBox::setBounds(const resize::Bounds& bounds)
+void ComboBox::setBounds(const layout::Bounds& bounds)
 {
     // The height given to a drop-down combo box is the box and its open list together.
     const int height = boxHeight() + kDropDownRows * itemHeight() + 2;

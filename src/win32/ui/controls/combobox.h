@@ -13,12 +13,12 @@ namespace quintavo::win32 {
 // line high plus the frame it was designed with.
 class ComboBox : public Control {
 public:
-    ComboBox(Control* parent, const design::ControlDesign& design, std::span<const std::string_view> items);
+    ComboBox(Control* parent, const layout::design::ControlDesign& design, std::span<const std::string_view> items);
 
     // The text field, as typed or picked.
     std::string text() const;
 
-    void setBounds(const resize::Bounds& bounds) override;
+    void setBounds(const layout::Bounds& bounds) override;
     bool hasItemHeight() const override { return true; }
     // The height of its drop-down rows, which follow its font.
     int itemHeight() const override;

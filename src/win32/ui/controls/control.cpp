@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "control.h"
 
-#include "errortexts.h"
+#include "core/catalogue/errortexts.h"
+#include "core/layout/fontmodel.h"
 #include "escapedexception.h"
-#include "fontmodel.h"
 #include "platform/widetext.h"
 
 #include <commctrl.h>
@@ -65,7 +65,7 @@ Control::~Control()
         DestroyWindow(m_hwnd);
 }
 
-void Control::createWindow(const wchar_t* systemClass, DWORD style, DWORD exStyle, const resize::Bounds& bounds,
+void Control::createWindow(const wchar_t* systemClass, DWORD style, DWORD exStyle, const layout::Bounds& bounds,
                            HWND parentWindow)
 {
     if (parentWindow == nullptr && m_parent != nullptr)
@@ -148,14 +148,14 @@ std::vector<layout::LayoutNode*> Control::childNodes()
     return {m_children.begin(), m_children.end()};
 }
 
-void Control::setAlign(Align align)
+void Control::setAlign(layout::Align align)
 {
     m_align = align;
     if (m_parent != nullptr)
         m_parent->realign();
 }
 
-resize::Bounds Control::bounds() const
+layout::Bounds Control::bounds() const
 {
     RECT rect{};
     GetWindowRect(m_hwnd, &rect);
@@ -163,27 +163,27 @@ resize::Bounds Control::bounds() const
     return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
-void Control::setBounds(const resize::Bounds& bounds)
+void Control::setBounds(const layout::Bounds& bounds)
 {
     place(bounds);
-    if (m_align != Align::None && m_parent != nullptr)
+    if (m_align != layout::Align::None && m_parent != nullptr)
         m_parent->realign();
 }
 
-void Control::place(const resize::Bounds& bounds)
+void Control::place(const layout::Bounds& bounds)
 {
     SetWindowPos(m_hwnd, nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-resize::Size Control::clientSize() const
+layout::Size Control::clientSize() const
 {
     RECT rect{};
     GetClientRect(m_hwnd, &rect);
     return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
-void Control::setFont(const design::Font& font)
+void Control::setFont(const layout::design::Font& font)
 {
     m_font = font;
     if (m_hwnd != nullptr)
@@ -195,7 +195,7 @@ void Control::setFontHeight(int height)
 {
     if (height == m_font.height)
         return;
-    design::Font font = m_font;
+    layout::design::Font font = m_font;
     font.height = height;
     setFont(font);
 }
@@ -212,12 +212,12 @@ void Control::remakeFont()
 
 int Control::fontPoints() const
 {
-    return pointsFromPixelHeight(m_font.height, pixelsPerInch());
+    return layout::pointsFromPixelHeight(m_font.height, pixelsPerInch());
 }
 
 void Control::setFontPoints(int points)
 {
-    setFontHeight(pixelHeightFromPoints(points, pixelsPerInch()));
+    setFontHeight(layout::pixelHeightFromPoints(points, pixelsPerInch()));
 }
 
 int Control::fontCellHeight() const

@@ -3,9 +3,9 @@
 
 #include "handles.h"
 
-#include "designedlayout.h"
-#include "focusorder.h"
-#include "layoutnode.h"
+#include "core/layout/designedlayout.h"
+#include "core/layout/focusorder.h"
+#include "core/layout/layoutnode.h"
 
 #include <windows.h>
 
@@ -29,18 +29,18 @@ public:
     const std::vector<Control*>& children() const { return m_children; }
     std::vector<LayoutNode*> childNodes() override;
 
-    Align align() const override { return m_align; }
+    layout::Align align() const override { return m_align; }
     // Docks it in its parent, which redoes the docking at once.
-    void setAlign(Align align);
+    void setAlign(layout::Align align);
 
-    resize::Bounds bounds() const override;
+    layout::Bounds bounds() const override;
     // Sets the bounds; a docked control then has its parent redo the docking at once.
-    void setBounds(const resize::Bounds& bounds) override;
+    void setBounds(const layout::Bounds& bounds) override;
     // The area inside the control's own frame and scroll bar.
-    resize::Size clientSize() const override;
+    layout::Size clientSize() const override;
 
-    const design::Font& font() const { return m_font; }
-    void setFont(const design::Font& font);
+    const layout::design::Font& font() const { return m_font; }
+    void setFont(const layout::design::Font& font);
     HFONT fontHandle() const { return m_fontHandle.get(); }
     int fontHeight() const override { return m_font.height; }
     void setFontHeight(int height) override;
@@ -57,7 +57,7 @@ public:
     // A combo box's height follows its font.
     bool heightFollowsFont() const override { return false; }
 
-    void place(const resize::Bounds& bounds) override;
+    void place(const layout::Bounds& bounds) override;
     // A plain control has no children to dock.
     void realign() override {}
     bool rescalesOwnContents() const override { return false; }
@@ -85,7 +85,7 @@ protected:
 
     // Makes a window of one of our own classes (CS_DBLCLKS when asked), or of a system
     // class, subclassed; either way its messages then reach handle().
-    void createWindow(const wchar_t* systemClass, DWORD style, DWORD exStyle, const resize::Bounds& bounds,
+    void createWindow(const wchar_t* systemClass, DWORD style, DWORD exStyle, const layout::Bounds& bounds,
                       HWND parentWindow = nullptr);
     // The window's default handling: DefWindowProc or the system class's own.
     LRESULT defaultHandling(UINT message, WPARAM wParam, LPARAM lParam);
@@ -112,8 +112,8 @@ private:
     Control* m_parent = nullptr;
     bool m_subclassed = false;
     std::vector<Control*> m_children;
-    Align m_align = Align::None;
-    design::Font m_font;
+    layout::Align m_align = layout::Align::None;
+    layout::design::Font m_font;
     FontHandle m_fontHandle;
     HCURSOR m_cursor = nullptr;
     layout::ChangeNesting m_change;

@@ -2,8 +2,8 @@
 #include "filelistbox.h"
 
 #include "colour.h"
-#include "filerowlayout.h"
-#include "listselection.h"
+#include "core/catalogue/listselection.h"
+#include "core/layout/filerowlayout.h"
 #include "platform/widetext.h"
 
 #include <shellapi.h>
@@ -40,7 +40,7 @@ DWORD WINAPI runReadJob(void* parameter)
 
 } // namespace
 
-FileListBox::FileListBox(Control* parent, const design::ControlDesign& design, int itemHeight)
+FileListBox::FileListBox(Control* parent, const layout::design::ControlDesign& design, int itemHeight)
     : Control(parent)
     , m_colour(colourRef(design.colour))
     , m_background(CreateSolidBrush(m_colour))

@@ -3,8 +3,8 @@
 
 #include "control.h"
 
-#include "projectlist.h"
-#include "readschedule.h"
+#include "core/catalogue/projectlist.h"
+#include "core/catalogue/readschedule.h"
 
 #include <commctrl.h>
 
@@ -22,7 +22,7 @@ namespace quintavo::win32 {
 // selection.
 class FileListBox : public Control {
 public:
-    FileListBox(Control* parent, const design::ControlDesign& design, int itemHeight);
+    FileListBox(Control* parent, const layout::design::ControlDesign& design, int itemHeight);
     ~FileListBox() override;
 
     ProjectList& projects() { return m_projects; }

@@ -2,21 +2,21 @@
 #include "panel.h"
 
 #include "colour.h"
-#include "panelarea.h"
+#include "core/layout/panelarea.h"
 #include "platform/widetext.h"
 
 namespace quintavo::win32 {
 
 namespace {
 
-UINT edgeOf(design::Bevel bevel)
+UINT edgeOf(layout::design::Bevel bevel)
 {
-    return bevel == design::Bevel::Raised ? BDR_RAISEDINNER : BDR_SUNKENOUTER;
+    return bevel == layout::design::Bevel::Raised ? BDR_RAISEDINNER : BDR_SUNKENOUTER;
 }
 
 } // namespace
 
-Panel::Panel(Control* parent, const design::ControlDesign& design)
+Panel::Panel(Control* parent, const layout::design::ControlDesign& design)
     : Control(parent)
     , m_colour(colourRef(design.colour))
     , m_brush(CreateSolidBrush(m_colour))
@@ -49,8 +49,8 @@ void Panel::paint()
     RECT rect{};
     GetClientRect(hwnd(), &rect);
     FillRect(dc, &rect, m_brush.get());
-    for (const design::Bevel bevel : {m_outer, m_inner}) {
-        if (bevel == design::Bevel::None)
+    for (const layout::design::Bevel bevel : {m_outer, m_inner}) {
+        if (bevel == layout::design::Bevel::None)
             continue;
         DrawEdge(dc, &rect, edgeOf(bevel), BF_RECT);
         InflateRect(&rect, -1, -1);

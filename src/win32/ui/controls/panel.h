@@ -2,7 +2,7 @@
 #pragma once
 
 #include "control.h"
-#include "dockstack.h"
+#include "core/layout/dockstack.h"
 
 #include <functional>
 #include <string>
@@ -14,7 +14,7 @@ namespace quintavo::win32 {
 // passes its children's drawing and colour requests back to them.
 class Panel : public Control {
 public:
-    Panel(Control* parent, const design::ControlDesign& design);
+    Panel(Control* parent, const layout::design::ControlDesign& design);
 
     void setCaption(std::wstring caption);
     const std::wstring& caption() const { return m_caption; }
@@ -31,8 +31,8 @@ private:
 
     COLORREF m_colour;
     BrushHandle m_brush;
-    design::Bevel m_outer;
-    design::Bevel m_inner;
+    layout::design::Bevel m_outer;
+    layout::design::Bevel m_inner;
     std::wstring m_caption;
     bool m_pressed = false;
     layout::DockStack m_docked;

@@ -3,7 +3,7 @@
 
 #include "controls/panel.h"
 
-#include "rescalepass.h"
+#include "core/layout/rescalepass.h"
 
 namespace quintavo::win32 {
 
@@ -11,7 +11,7 @@ namespace quintavo::win32 {
 // them it draws nothing, and it is drawn once at the end.
 class ResizerPanel : public Panel {
 public:
-    ResizerPanel(Control* parent, const design::ControlDesign& design)
+    ResizerPanel(Control* parent, const layout::design::ControlDesign& design)
         : Panel(parent, design)
     {
     }

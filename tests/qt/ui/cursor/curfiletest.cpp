@@ -18,17 +18,17 @@ using quintavo::readCursorFile;
 namespace {
 
 // Offsets inside a one-entry cursor file.
-constexpr int typeAt = 2;
-constexpr int countAt = 4;
-constexpr int entryWidthAt = 6;
-constexpr int hotspotXAt = 10;
-constexpr int hotspotYAt = 12;
-constexpr int entrySizeAt = 14;
-constexpr int entryOffsetAt = 18;
-constexpr int imageAt = 22;
-constexpr int bitmapWidthAt = imageAt + 4;
-constexpr int bitCountAt = imageAt + 14;
-constexpr int mebibyte = 1024 * 1024;
+constexpr int kTypeAt = 2;
+constexpr int kCountAt = 4;
+constexpr int kEntryWidthAt = 6;
+constexpr int kHotspotXAt = 10;
+constexpr int kHotspotYAt = 12;
+constexpr int kEntrySizeAt = 14;
+constexpr int kEntryOffsetAt = 18;
+constexpr int kImageAt = 22;
+constexpr int kBitmapWidthAt = kImageAt + 4;
+constexpr int kBitCountAt = kImageAt + 14;
+constexpr int kMebibyte = 1024 * 1024;
 
 const QPoint arrowHotspot(3, 2);
 
@@ -66,13 +66,13 @@ QByteArray pngOfSide(int side)
 // A cursor file whose one entry, `side` pixels square with its hotspot at 0, 0, holds `image`.
 QByteArray oneEntryCursor(int side, const QByteArray& image)
 {
-    QByteArray bytes(imageAt, '\0');
-    bytes = with16(bytes, typeAt, 2);
-    bytes = with16(bytes, countAt, 1);
-    bytes[entryWidthAt] = char(side % 256);
-    bytes[entryWidthAt + 1] = char(side % 256);
-    bytes = with32(bytes, entrySizeAt, image.size());
-    bytes = with32(bytes, entryOffsetAt, imageAt);
+    QByteArray bytes(kImageAt, '\0');
+    bytes = with16(bytes, kTypeAt, 2);
+    bytes = with16(bytes, kCountAt, 1);
+    bytes[kEntryWidthAt] = char(side % 256);
+    bytes[kEntryWidthAt + 1] = char(side % 256);
+    bytes = with32(bytes, kEntrySizeAt, image.size());
+    bytes = with32(bytes, kEntryOffsetAt, kImageAt);
     return bytes + image;
 }
 
@@ -118,19 +118,19 @@ QByteArray patternCursor(int side, int bits, Alpha alpha = Alpha::Zero)
 // Whether the mask of a cursor that patternCursor made shows the screen at x, y.
 bool maskShowsScreenAt(const QByteArray& cursor, int x, int y)
 {
-    const int side = qFromLittleEndian<std::int32_t>(cursor.constData() + bitmapWidthAt);
-    const int bits = qFromLittleEndian<std::uint16_t>(cursor.constData() + bitCountAt);
+    const int side = qFromLittleEndian<std::int32_t>(cursor.constData() + kBitmapWidthAt);
+    const int bits = qFromLittleEndian<std::uint16_t>(cursor.constData() + kBitCountAt);
     const int colours = bits <= 8 ? 1 << bits : 0;
     const int colourRow = (side * bits + 31) / 32 * 4;
     const int maskRow = (side + 31) / 32 * 4;
-    const int row = imageAt + 40 + colours * 4 + colourRow * side + maskRow * (side - 1 - y);
+    const int row = kImageAt + 40 + colours * 4 + colourRow * side + maskRow * (side - 1 - y);
     return (static_cast<unsigned char>(cursor[row + x / 8]) >> (7 - x % 8)) & 1;
 }
 
 QByteArray cutShort(const QByteArray& bytes, int dropped, bool entryAgrees)
 {
     const QByteArray cut = bytes.first(bytes.size() - dropped);
-    return entryAgrees ? with32(cut, entrySizeAt, cut.size() - imageAt) : cut;
+    return entryAgrees ? with32(cut, kEntrySizeAt, cut.size() - kImageAt) : cut;
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -217,13 +217,13 @@ private slots:
 
         const QByteArray arrow = arrowBytes();
         const auto at = [&](int x, int y) {
-            return with16(with16(arrow, hotspotXAt, x), hotspotYAt, y);
+            return with16(with16(arrow, kHotspotXAt, x), kHotspotYAt, y);
         };
         QTest::newRow("top left") << at(0, 0) << QPoint(0, 0) << QSize(32, 32);
         QTest::newRow("x and y differ") << at(5, 17) << QPoint(5, 17) << QSize(32, 32);
         QTest::newRow("bottom right") << at(31, 31) << QPoint(31, 31) << QSize(32, 32);
-        QTest::newRow("png entry") << with16(with16(cursorHoldingPng(48), hotspotXAt, 7),
-                                             hotspotYAt, 40)
+        QTest::newRow("png entry") << with16(with16(cursorHoldingPng(48), kHotspotXAt, 7),
+                                             kHotspotYAt, 40)
                                    << QPoint(7, 40) << QSize(48, 48);
         QTest::newRow("trailing bytes after the image")
             << arrow + QByteArray(100, 'x') << arrowHotspot << QSize(32, 32);
@@ -247,28 +247,28 @@ private slots:
         const QByteArray arrow = arrowBytes();
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("five bytes") << arrow.first(5);
-        QTest::newRow("directory only") << arrow.first(imageAt);
+        QTest::newRow("directory only") << arrow.first(kImageAt);
         QTest::newRow("reserved not zero") << with16(arrow, 0, 1);
-        QTest::newRow("type 1 icon") << with16(arrow, typeAt, 1);
-        QTest::newRow("unknown type") << with16(arrow, typeAt, 3);
-        QTest::newRow("count 0") << with16(arrow, countAt, 0);
-        QTest::newRow("huge lying count") << with16(arrow, countAt, 0xFFFF);
-        QTest::newRow("offset past end") << with32(arrow, entryOffsetAt, arrow.size() + 10);
-        QTest::newRow("offset into the directory") << with32(arrow, entryOffsetAt, 6);
-        QTest::newRow("size 0") << with32(arrow, entrySizeAt, 0);
-        QTest::newRow("size overflow") << with32(arrow, entrySizeAt, 0xFFFFFFFF);
+        QTest::newRow("type 1 icon") << with16(arrow, kTypeAt, 1);
+        QTest::newRow("unknown type") << with16(arrow, kTypeAt, 3);
+        QTest::newRow("count 0") << with16(arrow, kCountAt, 0);
+        QTest::newRow("huge lying count") << with16(arrow, kCountAt, 0xFFFF);
+        QTest::newRow("offset past end") << with32(arrow, kEntryOffsetAt, arrow.size() + 10);
+        QTest::newRow("offset into the directory") << with32(arrow, kEntryOffsetAt, 6);
+        QTest::newRow("size 0") << with32(arrow, kEntrySizeAt, 0);
+        QTest::newRow("size overflow") << with32(arrow, kEntrySizeAt, 0xFFFFFFFF);
         QTest::newRow("offset plus size wraps to a small number")
-            << with32(with32(arrow, entryOffsetAt, 0xFFFFFFF0), entrySizeAt, 0x30);
+            << with32(with32(arrow, kEntryOffsetAt, 0xFFFFFFF0), kEntrySizeAt, 0x30);
         QTest::newRow("file cut short") << cutShort(arrow, 100, false);
         QTest::newRow("truncated image data") << cutShort(arrow, 100, true);
         QTest::newRow("mask missing") << cutShort(arrow, 128, true);
-        QTest::newRow("bitmap header only") << cutShort(arrow, arrow.size() - imageAt - 40, true);
+        QTest::newRow("bitmap header only") << cutShort(arrow, arrow.size() - kImageAt - 40, true);
         QTest::newRow("bitmap wider than any cursor")
-            << with32(with16(arrow, entryWidthAt, 0), bitmapWidthAt, 0x100000);
-        QTest::newRow("bitmap narrower than its entry") << with32(arrow, bitmapWidthAt, 16);
-        QTest::newRow("zero bit depth") << with16(arrow, bitCountAt, 0);
-        QTest::newRow("hotspot right of the image") << with16(arrow, hotspotXAt, 32);
-        QTest::newRow("hotspot below the image") << with16(arrow, hotspotYAt, 32);
+            << with32(with16(arrow, kEntryWidthAt, 0), kBitmapWidthAt, 0x100000);
+        QTest::newRow("bitmap narrower than its entry") << with32(arrow, kBitmapWidthAt, 16);
+        QTest::newRow("zero bit depth") << with16(arrow, kBitCountAt, 0);
+        QTest::newRow("hotspot right of the image") << with16(arrow, kHotspotXAt, 32);
+        QTest::newRow("hotspot below the image") << with16(arrow, kHotspotYAt, 32);
         QTest::newRow("png entry larger than any cursor") << cursorHoldingPng(300);
         QTest::newRow("not a cursor at all: png") << pngOfSide(32);
         QTest::newRow("not a cursor at all: text") << QByteArray("#!/bin/sh\necho cursor\n");
@@ -313,9 +313,9 @@ private slots:
         const QByteArray arrow = arrowBytes();
         QTest::newRow("the arrow") << arrow << true;
         QTest::newRow("empty") << QByteArray() << false;
-        QTest::newRow("exactly 1 MiB") << arrow + QByteArray(mebibyte - arrow.size(), 'x') << true;
+        QTest::newRow("exactly 1 MiB") << arrow + QByteArray(kMebibyte - arrow.size(), 'x') << true;
         QTest::newRow("1 MiB and a byte")
-            << arrow + QByteArray(mebibyte + 1 - arrow.size(), 'x') << false;
+            << arrow + QByteArray(kMebibyte + 1 - arrow.size(), 'x') << false;
     }
 
     void limitsTheFileSize()

@@ -11,7 +11,7 @@
 #include "programstarter.h"
 #include "resizer/resizerpanel.h"
 
-#include "projectfolder.h"
+#include "core/catalogue/projectfolder.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -74,8 +74,8 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("bounds");
         QTest::addColumn<int>("points");
-        const design::WindowDesign& window = design::kWindow;
-        const std::pair<const design::ControlDesign*, int> rows[] = {
+        const layout::design::WindowDesign& window = layout::design::kWindow;
+        const std::pair<const layout::design::ControlDesign*, int> rows[] = {
             {&window.esci, 16},     {&window.vaiIndietro, 16}, {&window.caricaSwf, 9}, {&window.panel1, 16},
             {&window.rzButton1, 9}, {&window.rzButton2, 12},   {&window.installa, 10},
         };
@@ -91,12 +91,12 @@ private slots:
         QFETCH(int, points);
         InstallFixture install({{"a.zip"}});
         install.loadAndShow();
-        QCOMPARE(install.form->size(), QSize(design::kWindow.clientSize.width, design::kWindow.clientSize.height));
+        QCOMPARE(install.form->size(), QSize(layout::design::kWindow.clientSize.width, layout::design::kWindow.clientSize.height));
         auto* widget = install.form->findChild<QWidget*>(control);
         QVERIFY(widget != nullptr);
         QCOMPARE(widget->geometry(), bounds);
         QCOMPARE(controlOf(widget)->fontPoints(), points);
-        QCOMPARE(install.form->Files->geometry(), test::designedRect(design::kWindow.files));
+        QCOMPARE(install.form->Files->geometry(), test::designedRect(layout::design::kWindow.files));
     }
 
     void textsAndCaption()
