@@ -13,13 +13,14 @@ make_share_install_folder "$install" 100 --listing 0.2
 start_display
 failures=()
 
-# start_and_stop_server: a launcher with its list full of rows, then the server stops and
-# a resize makes the list read the folder, which waits on it.
+# start_and_stop_server [HOW]: a launcher with its list full of rows, then the server
+# stops (HOW: slowshare_stop, or slowshare_hang) and a resize makes the list read the
+# folder, which waits on it.
 start_and_stop_server() {
     start_launcher "$install"
     window=$(main_window) || fail "no window"
     wait_until 20 shows_rows "$window" shown || fail "the list shows no rows within 20 s"
-    slowshare_stop
+    "${1:-slowshare_stop}"
     xdotool windowsize "$window" 800 600
     wait_until 10 slowshare_holds "$LAUNCHER_PID" || fail "the resize did not read the folder"
 }
@@ -43,12 +44,7 @@ fi
 slowshare_resume
 
 # The server takes the call and holds it.
-start_launcher "$install"
-window=$(main_window) || fail "no window"
-wait_until 20 shows_rows "$window" shown || fail "the list shows no rows within 20 s"
-slowshare_hang
-xdotool windowsize "$window" 800 600
-wait_until 10 slowshare_holds "$LAUNCHER_PID" || fail "the resize did not read the folder"
+start_and_stop_server slowshare_hang
 start=$(now_ms)
 click_at "$window" 100 10
 window_gone() {
