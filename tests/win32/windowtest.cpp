@@ -177,6 +177,7 @@ TEST_F(WindowTest, ARealChangeOfFontRereadsTheFolderAndDropsTheSelection)
 {
     const ProjectFolder folder({"a.zip", "b.zip"});
     FileListBox& list = *form->CaricaSwf;
+    list.onClick = [] {};
     list.assignFolder(folder.path());
     list.windowShown();
     SendMessageW(list.hwnd(), WM_KEYDOWN, VK_DOWN, 0);
@@ -188,12 +189,31 @@ TEST_F(WindowTest, ARealChangeOfFontRereadsTheFolderAndDropsTheSelection)
     EXPECT_EQ(list.selectedRow(), 0);
 
     resizeContent(1158, 908);
-    // Read on a worker: the rows and the selection stay until its rows come back.
+    // Read on a worker: the rows stay until its rows come back, with nothing selected as
+    // in a new list.
     EXPECT_EQ(list.rowTotal(), 2);
-    EXPECT_EQ(list.selectedRow(), 0);
+    EXPECT_EQ(list.selectedRow(), -1);
     EXPECT_TRUE(runMessagesUntil([&] { return list.rowTotal() == 3; }));
     EXPECT_EQ(list.rowTotal(), 3);
     EXPECT_EQ(list.selectedRow(), -1);
+}
+
+TEST_F(WindowTest, ARowPickedWhileTheFolderIsReadStaysPicked)
+{
+    const ProjectFolder folder({"a.zip", "b.zip"});
+    FileListBox& list = *form->CaricaSwf;
+    list.onClick = [] {};
+    list.assignFolder(folder.path());
+    list.windowShown();
+    std::ofstream(std::filesystem::path(platform::toWide(folder.path())) / L"0.zip") << "x";
+    resizeContent(1158, 908);
+    // The worker's rows come back only through the message loop.
+    SendMessageW(list.hwnd(), WM_KEYDOWN, VK_DOWN, 0);
+    SendMessageW(list.hwnd(), WM_KEYDOWN, VK_DOWN, 0);
+    ASSERT_EQ(list.selectedFilePath(), folder.path() + "\\b.zip");
+    EXPECT_TRUE(runMessagesUntil([&] { return list.rowTotal() == 3; }));
+    EXPECT_EQ(list.selectedFilePath(), folder.path() + "\\b.zip");
+    EXPECT_EQ(list.selectedRow(), 2);
 }
 
 // A control, a top-level window of its own, whose handler throws on one message.

@@ -5,6 +5,8 @@
 #include "core/catalogue/projectfolder.h"
 #include "core/catalogue/projectlisting.h"
 
+#include <utility>
+
 namespace quintavo {
 
 ProjectList::ProjectList()
@@ -33,13 +35,29 @@ ReadRequest ProjectList::requestRead()
     return {++m_generation, m_folder, m_mask, m_rows};
 }
 
-bool ProjectList::accept(ReadResult result)
+TakenRows ProjectList::accept(ReadResult result, int selectedRow)
 {
     if (!isLatest(result))
-        return false;
-    m_rows = std::make_shared<const FolderRows>(std::move(result.rows));
+        return {};
+    const std::shared_ptr<const FolderRows> shown = std::exchange(
+        m_rows, std::make_shared<const FolderRows>(std::move(result.rows)));
     m_acceptedGeneration = m_generation;
-    return true;
+    if (selectedRow < 0 || static_cast<std::size_t>(selectedRow) >= shown->size())
+        return {true, -1};
+    return {true, rowNamed(shown->name(static_cast<std::size_t>(selectedRow)), selectedRow)};
+}
+
+int ProjectList::rowNamed(std::string_view name, int likely) const
+{
+    // A folder read again with the same names keeps their order: the row is likely where
+    // it was.
+    if (likely >= 0 && static_cast<std::size_t>(likely) < size() && this->name(static_cast<std::size_t>(likely)) == name)
+        return likely;
+    for (std::size_t row = 0; row < size(); ++row) {
+        if (this->name(row) == name)
+            return static_cast<int>(row);
+    }
+    return -1;
 }
 
 std::string ProjectList::pathOf(std::size_t row) const

@@ -14,6 +14,15 @@
 
 namespace quintavo {
 
+// What taking a re-read's rows did.
+struct TakenRows {
+    // False for a stale result, which changed nothing.
+    bool taken = false;
+    // The row the user picked while the re-read ran, among the new rows; -1 when none
+    // was picked or that project is gone.
+    int selectedRow = -1;
+};
+
 // What a project list holds, whatever shows it: its folder and mask, and the folder's
 // rows as last read, in the user's collation order. A front end's list widget only shows
 // these rows and asks for the path of the chosen one.
@@ -42,8 +51,10 @@ public:
     // The result answers the latest request: it is neither stale nor superseded.
     bool isLatest(const ReadResult& result) const { return result.generation == m_generation; }
     // Takes a finished re-read's rows in one step when it answers the latest request;
-    // false, changing nothing, for a stale one.
-    bool accept(ReadResult result);
+    // a stale one changes nothing. A re-read starts with nothing selected, so
+    // `selectedRow` (a row of the rows shown until now, or -1) is what the user picked
+    // while it ran: the pick stays on that project wherever it now is.
+    TakenRows accept(ReadResult result, int selectedRow = -1);
     // A re-read was requested and its rows have not come back yet.
     bool reading() const { return m_acceptedGeneration != m_generation; }
 
@@ -59,6 +70,9 @@ public:
     long long count() const { return m_count; }
 
 private:
+    // The row holding `name`, looking first at `likely`; -1 when none does.
+    int rowNamed(std::string_view name, int likely) const;
+
     platform::NameCollator m_collator;
     std::string m_mask = "*";
     std::string m_folder;

@@ -115,15 +115,52 @@ TEST(ProjectListTest, AReReadSwapsItsRowsInOnlyWhileItIsTheLatest)
     EXPECT_GT(newer.generation, older.generation);
     // The older result comes back after the newer request: it is stale, and the list
     // keeps showing the rows it had.
-    EXPECT_FALSE(list.accept(std::move(olderRows)));
+    EXPECT_FALSE(list.accept(std::move(olderRows)).taken);
     EXPECT_EQ(namesOf(list), (std::vector<std::string>{"b.zip"}));
     EXPECT_TRUE(list.reading());
 
-    EXPECT_TRUE(list.accept(performRead(newer)));
+    EXPECT_TRUE(list.accept(performRead(newer)).taken);
     EXPECT_EQ(namesOf(list), (std::vector<std::string>{"a.zip", "b.zip", "c.zip"}));
     EXPECT_FALSE(list.reading());
     // A re-read leaves the banner's count as the first listing gave it.
     EXPECT_EQ(list.count(), 1);
+}
+
+// A row the user picks while a re-read runs (say, with the first arrow key after the
+// window was maximised) stays on its project when the rows come, wherever it now is.
+TEST(ProjectListTest, APickMadeWhileAReReadRanFollowsItsProject)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> added;
+        std::vector<std::string> removed;
+        int picked;
+        int expected;
+    };
+    const Case cases[] = {
+        {"the same names", {}, {}, 1, 1},
+        {"a name sorted before it", {"a.zip"}, {}, 1, 2},
+        {"a name before it gone", {}, {"b.zip"}, 1, 0},
+        {"the picked project gone", {}, {"c.zip"}, 1, -1},
+        {"nothing picked", {"a.zip"}, {}, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NeutralFolder install;
+        const std::string folder = install.makeFolder("jclic");
+        for (const char* name : {"b.zip", "c.zip", "d.zip"})
+            install.makeFile(std::string("jclic/") + name);
+        ProjectList list;
+        readZips(list, folder);
+        const ReadRequest request = list.requestRead();
+        for (const std::string& name : c.added)
+            install.makeFile("jclic/" + name);
+        for (const std::string& name : c.removed)
+            std::filesystem::remove(install.at("jclic/" + name));
+        const TakenRows taken = list.accept(performRead(request), c.picked);
+        EXPECT_TRUE(taken.taken);
+        EXPECT_EQ(taken.selectedRow, c.expected);
+    }
 }
 
 TEST(ProjectListTest, AReadOnTheListsThreadSupersedesAReReadUnderWay)
@@ -136,7 +173,7 @@ TEST(ProjectListTest, AReadOnTheListsThreadSupersedesAReReadUnderWay)
     list.enter(folder);
     const ReadRequest request = list.requestRead();
     list.read();
-    EXPECT_FALSE(list.accept(performRead(request)));
+    EXPECT_FALSE(list.accept(performRead(request)).taken);
     EXPECT_FALSE(list.reading());
     EXPECT_EQ(namesOf(list), (std::vector<std::string>{"a.zip"}));
 }
@@ -152,7 +189,7 @@ TEST(ProjectListTest, AReReadOfAFolderGoneGivesNoRows)
     const ReadRequest request = list.requestRead();
     ASSERT_FALSE(platform::enterFolder(install.path()));
     std::filesystem::remove_all(folder);
-    EXPECT_TRUE(list.accept(performRead(request)));
+    EXPECT_TRUE(list.accept(performRead(request)).taken);
     EXPECT_EQ(list.size(), 0U);
 }
 

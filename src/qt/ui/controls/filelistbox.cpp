@@ -102,10 +102,23 @@ void FileListBox::assignFolder(const std::string& path)
 
 std::string FileListBox::selectedFilePath() const
 {
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
-    if (selected.isEmpty())
+    const int row = selectedRow();
+    if (row < 0)
         return {};
-    return m_list.pathOf(static_cast<std::size_t>(selected.first().row()));
+    return m_list.pathOf(static_cast<std::size_t>(row));
+}
+
+int FileListBox::selectedRow() const
+{
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void FileListBox::selectRow(int row)
+{
+    const QModelIndex index = model()->index(row, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
 }
 
 template <typename Replace>
@@ -123,12 +136,23 @@ void FileListBox::startReRead()
 {
     std::thread([request = m_list.requestRead(), mailbox = m_mailbox] { mailbox->deliver(performRead(request)); })
         .detach();
+    // A new window in effect from now: what the user picks while the folder is read
+    // stays picked when its rows come.
+    selectionModel()->clear();
+    scrollToTop();
 }
 
 void FileListBox::takeReadRows(ReadResult result)
 {
-    if (m_list.isLatest(result))
-        replaceRows([&result](ProjectList& list) { return list.accept(std::move(result)); });
+    if (!m_list.isLatest(result))
+        return;
+    int picked = selectedRow();
+    replaceRows([&](ProjectList& list) {
+        picked = list.accept(std::move(result), picked).selectedRow;
+        return true;
+    });
+    if (picked >= 0)
+        selectRow(picked);
 }
 
 void FileListBox::setItemHeight(int height)
@@ -184,17 +208,8 @@ void FileListBox::keyPressEvent(QKeyEvent* event)
         }
         int rowCount() const override { return m_list.rowTotal(); }
         int caretRow() const override { return m_list.currentIndex().row(); }
-        int selectedRow() const override
-        {
-            const QModelIndexList selected = m_list.selectionModel()->selectedIndexes();
-            return selected.isEmpty() ? -1 : selected.first().row();
-        }
-        void selectRow(int row) override
-        {
-            const QModelIndex index = m_list.model()->index(row, 0);
-            m_list.selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-            m_list.scrollTo(index);
-        }
+        int selectedRow() const override { return m_list.selectedRow(); }
+        void selectRow(int row) override { m_list.selectRow(row); }
         void passKeyOn() override { m_list.QListView::keyPressEvent(m_event); }
 
     private:

@@ -83,6 +83,10 @@ private:
     // folder is read anew on a worker as the schedule says.
     void rebuild();
     void startReRead();
+    // The selected row, or -1.
+    int selectedRow() const;
+    // Selects `row`, puts the current index on it and scrolls it into view.
+    void selectRow(int row);
     // A worker's rows, back on the window's thread.
     void takeReadRows(ReadResult result);
 

@@ -71,7 +71,7 @@ void FileListBox::assignFolder(const std::string& path)
     m_projects.enter(path);
     m_projects.read();
     m_schedule.readDone();
-    showRows();
+    showRows(kNoRow);
 }
 
 void FileListBox::windowShown()
@@ -134,9 +134,19 @@ void FileListBox::startReRead()
         job.release();
         CloseHandle(thread);
     }
+    // A new window in effect from now: what the user picks while the folder is read
+    // stays picked when its rows come.
+    clearSelection();
 }
 
-void FileListBox::showRows()
+void FileListBox::clearSelection()
+{
+    SendMessageW(hwnd(), LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    SendMessageW(hwnd(), LB_SETCARETINDEX, 0, FALSE);
+    SendMessageW(hwnd(), LB_SETTOPINDEX, 0, 0);
+}
+
+void FileListBox::showRows(int selectedRow)
 {
     if (m_icons == nullptr && m_projects.size() > 0) {
         SHFILEINFOW info{};
@@ -145,13 +155,14 @@ void FileListBox::showRows()
             SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES));
         m_zipIcon = m_icons != nullptr ? info.iIcon : -1;
     }
-    // A new window in effect: new row height, the folder's rows, no selection, at the top.
+    // A new window in effect: new row height, the folder's rows, no selection but the
+    // user's latest pick, at the top.
     SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
     SendMessageW(hwnd(), LB_SETITEMHEIGHT, 0, std::min(m_itemHeight, kLargestRowHeight));
     SendMessageW(hwnd(), LB_SETCOUNT, m_projects.size(), 0);
-    SendMessageW(hwnd(), LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-    SendMessageW(hwnd(), LB_SETCARETINDEX, 0, FALSE);
-    SendMessageW(hwnd(), LB_SETTOPINDEX, 0, 0);
+    clearSelection();
+    if (selectedRow != kNoRow)
+        SendMessageW(hwnd(), LB_SETCURSEL, static_cast<WPARAM>(selectedRow), 0);
     SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
@@ -300,8 +311,8 @@ LRESULT FileListBox::handle(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case kRowsRead: {
         const std::unique_ptr<ReadResult> result(reinterpret_cast<ReadResult*>(lParam));
-        if (m_projects.accept(std::move(*result)))
-            showRows();
+        if (const TakenRows taken = m_projects.accept(std::move(*result), selectedRow()); taken.taken)
+            showRows(taken.selectedRow);
         return 0;
     }
     case WM_KEYDOWN:

@@ -68,8 +68,11 @@ private:
     // folder is read anew on a worker as the schedule says.
     void rebuild();
     void startReRead();
-    // Shows the list's rows as a new list: no selection, at the top.
-    void showRows();
+    // Nothing selected, the caret on the first row, at the top.
+    void clearSelection();
+    // Shows the list's rows as a new list, at the top, with `selectedRow` (or -1 for
+    // none) selected.
+    void showRows(int selectedRow);
     // The row under a point of the client area, or -1.
     int rowAt(int x, int y) const;
     LRESULT keyDown(WPARAM key, LPARAM lParam);

@@ -169,12 +169,28 @@ private slots:
         QCOMPARE(list.selectedFilePath(), install.path("jclic/b.zip"));
 
         form.resize(1158, 908);
-        // Read on a worker: the rows and the selection stay until its rows come back.
+        // Read on a worker: the rows stay until its rows come back, with nothing selected
+        // as in a new list.
         QCOMPARE(list.rowTotal(), 2);
-        QCOMPARE(list.selectedFilePath(), install.path("jclic/b.zip"));
+        QCOMPARE(list.selectedFilePath(), std::string());
         QTRY_COMPARE(list.rowTotal(), 3);
         QCOMPARE(list.selectedFilePath(), std::string());
         QCOMPARE(form.VaiIndietro->caption(), QStringLiteral("2 PROYECTOS"));
+    }
+
+    void aRowPickedWhileTheFolderIsReadStaysPicked()
+    {
+        InstallFixture install({{"a.zip", "b.zip"}});
+        TForm1& form = shownAt(install, QSize(579, 454));
+        FileListBox& list = *form.CaricaSwf;
+        install.touch(QStringLiteral("jclic/0.zip"));
+        form.resize(1158, 908);
+        // The rows read on the worker come back only through the event loop.
+        list.setCurrentIndex(list.model()->index(1, 0));
+        QCOMPARE(list.selectedFilePath(), install.path("jclic/b.zip"));
+        QTRY_COMPARE(list.rowTotal(), 3);
+        QCOMPARE(list.selectedFilePath(), install.path("jclic/b.zip"));
+        QCOMPARE(list.currentIndex().row(), 2);
     }
 
     void aNewerReReadSupersedesOneUnderWay()
