@@ -48,6 +48,9 @@ void RescalePass::designLoaded()
 void RescalePass::rescale()
 {
     const Size newSize = m_container.clientSize();
+    // A window is told its size once more when it first shows.
+    if (!m_loading && newSize == m_reference)
+        return;
     // The size just reached is the reference for the next pass, however this one ends.
     struct ReferenceUpdate {
         Size& reference;

@@ -23,7 +23,8 @@ public:
     // proportions are taken against. Until then a size change only docks.
     void designLoaded();
 
-    // The pass for the container's current client size.
+    // The pass for the container's current client size. A size the last pass or the
+    // design left already has everything in place, so it changes nothing.
     void rescale();
 
     // A control the pass found, and the container it sits in.

@@ -83,6 +83,21 @@ TEST_F(RescalePassTest, ProportionsComeFromTheDesignedSizeNotTheFirstPass)
     EXPECT_EQ(label.box, (Bounds{5, 5, 50, 20}));
 }
 
+// As when a window is told its size once more on its first show: the controls are where
+// a pass would put them, so it neither touches them nor takes their proportions again.
+TEST_F(RescalePassTest, TheSizeItAlreadyHasChangesNothing)
+{
+    pass.rescale();
+    EXPECT_EQ(log, Log{});
+    resizePanel(400, 200);
+    log.clear();
+    pass.rescale();
+    EXPECT_EQ(log, Log{});
+    resizePanel(200, 100);
+    EXPECT_EQ(box.box, (Bounds{10, 10, 100, 50}));
+    EXPECT_EQ(label.box, (Bounds{5, 5, 50, 20}));
+}
+
 TEST_F(RescalePassTest, BeforeTheDesignIsLoadedASizeChangeOnlyDocks)
 {
     Log early;

@@ -4,21 +4,40 @@
 #include "core/layout/comboboxsize.h"
 
 #include <QCompleter>
+#include <QEvent>
 #include <QLineEdit>
+#include <QStylePainter>
+#include <QTimer>
 
 namespace quintavo {
+
+namespace {
+
+// What a field without a frame keeps free inside its edges.
+constexpr int kFieldSideMargin = 2;
+
+} // namespace
 
 ComboBox::ComboBox(QWidget* parent)
     : QComboBox(parent)
     , Control(static_cast<QWidget&>(*this))
 {
-    setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setFocusPolicy(Qt::StrongFocus);
-    lineEdit()->setMaxLength(layout::kComboTextLimit);
-    // Completion must not turn a hand-typed text into an entry of another letter case:
-    // the text is compared exactly when it is used.
-    completer()->setCaseSensitivity(Qt::CaseSensitive);
+}
+
+QLineEdit& ComboBox::editField()
+{
+    if (lineEdit() == nullptr) {
+        setEditable(true);
+        lineEdit()->setMaxLength(layout::kComboTextLimit);
+        // Completion must not turn a hand-typed text into an entry of another letter case:
+        // the text is compared exactly when it is used.
+        completer()->setCaseSensitivity(Qt::CaseSensitive);
+        // Qt on Linux names a combo box by its text; its edit field carries the name.
+        lineEdit()->setAccessibleName(accessibleName());
+    }
+    return *lineEdit();
 }
 
 void ComboBox::setFrameHeight(int frameHeight)
@@ -45,6 +64,47 @@ int ComboBox::itemHeight() const
 void ComboBox::fontHeightChanged()
 {
     resize(width(), heightForFont());
+}
+
+bool ComboBox::event(QEvent* event)
+{
+    // The field must be there before the focus or the pointer reaches it.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::Enter)
+        editField();
+    return QComboBox::event(event);
+}
+
+void ComboBox::paintEvent(QPaintEvent* event)
+{
+    if (lineEdit() != nullptr) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.editable = true;
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    paintFieldText(painter, style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this));
+    if (!m_fieldQueued) {
+        m_fieldQueued = true;
+        // Queued, so it runs once this frame has been handed over.
+        QTimer::singleShot(0, this, [this] { editField(); });
+    }
+}
+
+void ComboBox::paintFieldText(QPainter& painter, const QRect& field) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const QString text = currentText();
+    const QRect line(field.x() + kFieldSideMargin, field.y() + (field.height() - metrics.height() + 1) / 2,
+                     field.width() - 2 * kFieldSideMargin, metrics.height());
+    const int width = metrics.horizontalAdvance(text);
+    // A text too long for the field shows its end, where the field's cursor stands.
+    const int scroll = width + 1 <= line.width() ? 0 : width - line.width() + 1;
+    painter.setClipRect(field);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(QPoint(line.x() - scroll, line.y() + metrics.ascent()), text);
 }
 
 } // namespace quintavo

@@ -4,8 +4,6 @@
 #include "panel.h"
 
 #include <QAccessibleWidget>
-#include <QComboBox>
-#include <QLineEdit>
 
 namespace quintavo {
 
@@ -90,9 +88,6 @@ void describeForScreenReaders(QWidget& widget, const layout::design::AccessibleD
     if (described.name.empty())
         return;
     widget.setAccessibleName(QString::fromUtf8(described.name.data(), static_cast<qsizetype>(described.name.size())));
-    // Qt on Linux names a combo box by its text; its edit field carries the name.
-    if (auto* combo = qobject_cast<QComboBox*>(&widget); combo != nullptr && combo->lineEdit() != nullptr)
-        combo->lineEdit()->setAccessibleName(widget.accessibleName());
 }
 
 } // namespace quintavo

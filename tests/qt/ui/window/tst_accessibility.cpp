@@ -51,9 +51,11 @@ private slots:
         install.loadAndShow();
         QWidget* widget = install.form->findChild<QWidget*>(control.section(u'/', 0, 0));
         QVERIFY(widget != nullptr);
-        if (control.endsWith(QStringLiteral("/field")))
+        // The edit field comes just after the window's first frame.
+        if (control.endsWith(QStringLiteral("/field"))) {
+            QTRY_VERIFY(widget->findChild<QLineEdit*>() != nullptr);
             widget = widget->findChild<QLineEdit*>();
-        QVERIFY(widget != nullptr);
+        }
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(face != nullptr);
         QCOMPARE(face->role(), role);

@@ -230,6 +230,66 @@ private slots:
         QCOMPARE(form.RzButton2->hasFocus(), true);
     }
 
+    // The install choice draws its text itself until its edit field is made: the frame
+    // the window first shows must not change when the field comes.
+    void installChoiceLooksTheSameBeforeItsField_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("text");
+        const int designed = layout::design::kWindow.installa.bounds.width;
+        QTest::newRow("designed") << designed << "Java para Win XP/Vista";
+        QTest::newRow("another choice") << designed << "JClic Author";
+        QTest::newRow("too long for the field") << designed / 2 << "Java para Win XP/Vista";
+    }
+
+    void installChoiceLooksTheSameBeforeItsField()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, text);
+        InstallFixture install({.projects = {}});
+        TForm1& form = *install.form;
+        form.loadInstallFolder();
+        form.show();
+        QVERIFY(form.Installa->lineEdit() == nullptr);
+        form.Installa->resize(width, form.Installa->height());
+        form.Installa->setCurrentText(text);
+        const QImage before = form.Installa->grab().toImage();
+        QVERIFY(form.Installa->lineEdit() == nullptr);
+        form.Installa->editField();
+        QCOMPARE(form.Installa->lineEdit()->text(), text);
+        QCOMPARE(form.Installa->grab().toImage(), before);
+    }
+
+    void installChoiceFieldComesOnceShownOrReached_data()
+    {
+        QTest::addColumn<QString>("reach");
+        QTest::newRow("shown") << "shown";
+        QTest::newRow("focus") << "focus";
+        QTest::newRow("pointer") << "pointer";
+    }
+
+    void installChoiceFieldComesOnceShownOrReached()
+    {
+        QFETCH(QString, reach);
+        InstallFixture install({.projects = {}});
+        TForm1& form = *install.form;
+        form.loadInstallFolder();
+        QVERIFY(form.Installa->lineEdit() == nullptr);
+        if (reach == "shown") {
+            form.show();
+            QTRY_VERIFY(form.Installa->lineEdit() != nullptr);
+        } else {
+            // Before any frame, so only reaching the box can have made the field.
+            QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+            QEnterEvent enter(QPointF(4, 4), QPointF(4, 4), QPointF(4, 4));
+            QApplication::sendEvent(form.Installa, reach == "focus" ? static_cast<QEvent*>(&focus) : &enter);
+            QVERIFY(form.Installa->lineEdit() != nullptr);
+        }
+        QCOMPARE(form.Installa->lineEdit()->maxLength(), 255);
+        QCOMPARE(form.Installa->lineEdit()->accessibleName(), QStringLiteral("Instalador"));
+        QCOMPARE(form.Installa->lineEdit()->cursor().shape(), Qt::IBeamCursor);
+    }
+
     void installButtonKeys()
     {
         InstallFixture install({.projects = {}});
