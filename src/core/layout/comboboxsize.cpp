@@ -8,9 +8,9 @@ int comboFrameHeight(int designedHeight, int designedCellHeight)
     return designedHeight - designedCellHeight;
 }
 
-int comboHeightForFont(int fontHeight, int measuredCellHeight, int frameHeight)
+int comboHeightForFont(int fontHeight, const std::function<int()>& measureCellHeight, int frameHeight)
 {
-    const int line = fontHeight > 0 ? fontHeight : measuredCellHeight;
+    const int line = fontHeight > 0 ? fontHeight : measureCellHeight();
     return line + frameHeight;
 }
 

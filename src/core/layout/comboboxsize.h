@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+
 namespace quintavo::layout {
 
 // An editable drop-down choice's box is one line of its font high plus a frame, the room
@@ -13,6 +15,8 @@ int comboFrameHeight(int designedHeight, int designedCellHeight);
 
 // The box's height for its font: the line is the stored height when that is positive (a
 // cell height asked for as such), else the cell height measured for it; plus the frame.
-int comboHeightForFont(int fontHeight, int measuredCellHeight, int frameHeight);
+// Only a character height is measured: the cell heights a rescale step passes through
+// are never shown, and measuring each would load a font for it.
+int comboHeightForFont(int fontHeight, const std::function<int()>& measureCellHeight, int frameHeight);
 
 } // namespace quintavo::layout

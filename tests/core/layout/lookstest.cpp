@@ -167,7 +167,13 @@ TEST(ComboBoxSizeTest, HeightIsALineOfTheFontAndTheDesignedFrame)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fontHeight);
-        EXPECT_EQ(comboHeightForFont(c.fontHeight, c.measuredCell, 9), c.height);
+        int measures = 0;
+        const auto measure = [&] {
+            ++measures;
+            return c.measuredCell;
+        };
+        EXPECT_EQ(comboHeightForFont(c.fontHeight, measure, 9), c.height);
+        EXPECT_EQ(measures, c.fontHeight > 0 ? 0 : 1) << "only a character height is measured";
     }
     EXPECT_EQ(kComboTextLimit, 255);
 }

@@ -48,7 +48,7 @@ void ComboBox::setFrameHeight(int frameHeight)
 
 int ComboBox::heightForFont() const
 {
-    return layout::comboHeightForFont(fontHeight(), fontCellHeight(), m_frameHeight);
+    return layout::comboHeightForFont(fontHeight(), [this] { return fontCellHeight(); }, m_frameHeight);
 }
 
 void ComboBox::setBounds(const QRect& bounds)

@@ -73,7 +73,8 @@ void ComboBox::fontHeightChanged()
     // height plus the designed frame.
     const int field = static_cast<int>(SendMessageW(hwnd(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
     const int border = boxHeight() - field;
-    SendMessageW(hwnd(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), std::max(1, layout::comboHeightForFont(fontHeight(), fontCellHeight(), m_frameHeight) - border));
+    const int height = layout::comboHeightForFont(fontHeight(), [this] { return fontCellHeight(); }, m_frameHeight);
+    SendMessageW(hwnd(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), std::max(1, height - border));
 }
 
 } // namespace quintavo::win32
