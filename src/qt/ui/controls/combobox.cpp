@@ -85,7 +85,7 @@ void ComboBox::paintEvent(QPaintEvent* event)
     initStyleOption(&option);
     option.editable = true;
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    paintFieldText(painter, style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this));
+    paintFieldText(painter, option);
     if (!m_fieldQueued) {
         m_fieldQueued = true;
         // Queued, so it runs once this frame has been handed over.
@@ -93,18 +93,18 @@ void ComboBox::paintEvent(QPaintEvent* event)
     }
 }
 
-void ComboBox::paintFieldText(QPainter& painter, const QRect& field) const
+void ComboBox::paintFieldText(QPainter& painter, const QStyleOptionComboBox& box) const
 {
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, this);
     const QFontMetrics metrics = fontMetrics();
-    const QString text = currentText();
-    const QRect line(field.x() + kFieldSideMargin, field.y() + (field.height() - metrics.height() + 1) / 2,
-                     field.width() - 2 * kFieldSideMargin, metrics.height());
-    const int width = metrics.horizontalAdvance(text);
+    const int room = field.width() - 2 * kFieldSideMargin;
+    const int top = field.y() + (field.height() - metrics.height() + 1) / 2;
+    const int width = metrics.horizontalAdvance(box.currentText);
     // A text too long for the field shows its end, where the field's cursor stands.
-    const int scroll = width + 1 <= line.width() ? 0 : width - line.width() + 1;
+    const int scroll = width + 1 <= room ? 0 : width - room + 1;
     painter.setClipRect(field);
-    painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(QPoint(line.x() - scroll, line.y() + metrics.ascent()), text);
+    painter.setPen(box.palette.color(QPalette::Text));
+    painter.drawText(QPoint(field.x() + kFieldSideMargin - scroll, top + metrics.ascent()), box.currentText);
 }
 
 } // namespace quintavo

@@ -40,7 +40,7 @@ protected:
 
 private:
     // The text as the edit field shows it while it rests, with its cursor at the end.
-    void paintFieldText(QPainter& painter, const QRect& field) const;
+    void paintFieldText(QPainter& painter, const QStyleOptionComboBox& box) const;
 
     int m_frameHeight = 9;
     bool m_fieldQueued = false;
