@@ -10,7 +10,7 @@ namespace quintavo {
 // An editable drop-down choice. Its height follows its font: a font's cell height plus
 // the frame the design gives it, so a layout that sets its bounds sets only the rest.
 //
-// Its edit field is made just after the box first shows, or sooner when the pointer or
+// Its edit field is made just after the box is first drawn, or sooner when the pointer or
 // the focus reaches it: making one lays out text with fonts the window does not show,
 // which would hold up the window's first frame. Until then the box draws its text as
 // the field draws it, and its text is its current choice's.
