@@ -9,6 +9,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -31,6 +32,9 @@ void handOverEscapedException(HWND window) noexcept
 }
 
 constexpr wchar_t kControlProperty[] = L"Quintavo.Control";
+constexpr UINT kMoveFlags = SWP_NOZORDER | SWP_NOACTIVATE;
+constexpr DWORD kFrameStyles = WS_BORDER | WS_DLGFRAME | WS_THICKFRAME | WS_VSCROLL | WS_HSCROLL;
+constexpr DWORD kFrameExStyles = WS_EX_CLIENTEDGE | WS_EX_WINDOWEDGE | WS_EX_STATICEDGE | WS_EX_DLGMODALFRAME;
 constexpr wchar_t kOwnClass[] = L"Quintavo.Control";
 
 // One window class for all our own controls: they paint themselves, so it has no
@@ -73,6 +77,7 @@ void Control::createWindow(const wchar_t* systemClass, DWORD style, DWORD exStyl
     if (m_parent != nullptr)
         style |= WS_CHILD;
     m_subclassed = systemClass != nullptr;
+    m_clientIsWindow = !m_subclassed && (style & kFrameStyles) == 0 && (exStyle & kFrameExStyles) == 0;
     const wchar_t* windowClass = m_subclassed ? systemClass : ownClass(ownWindowProc);
     m_hwnd = CreateWindowExW(exStyle, windowClass, L"", style, bounds.left, bounds.top, bounds.width, bounds.height,
                              parentWindow, nullptr, GetModuleHandleW(nullptr), this);
@@ -157,6 +162,8 @@ void Control::setAlign(layout::Align align)
 
 layout::Bounds Control::bounds() const
 {
+    if (m_heldBounds)
+        return *m_heldBounds;
     RECT rect{};
     GetWindowRect(m_hwnd, &rect);
     MapWindowPoints(HWND_DESKTOP, GetParent(m_hwnd), reinterpret_cast<POINT*>(&rect), 2);
@@ -172,12 +179,86 @@ void Control::setBounds(const layout::Bounds& bounds)
 
 void Control::place(const layout::Bounds& bounds)
 {
-    SetWindowPos(m_hwnd, nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    Control* holder = movesAsAsked() ? moveHolder() : nullptr;
+    if (holder == nullptr) {
+        m_heldBounds.reset();
+        moveWindow(bounds);
+        return;
+    }
+    const layout::Bounds before = this->bounds();
+    if (!m_heldBounds)
+        holder->m_heldMoves.push_back(this);
+    m_heldBounds = bounds;
+    if (before.width != bounds.width || before.height != bounds.height)
+        sizeChanged();
+}
+
+Control* Control::moveHolder() const
+{
+    for (Control* ancestor = m_parent; ancestor != nullptr; ancestor = ancestor->m_parent) {
+        if (ancestor->holdsMoves() && ancestor->m_change.active())
+            return ancestor;
+    }
+    return nullptr;
+}
+
+void Control::moveWindow(const layout::Bounds& bounds)
+{
+    const layout::Bounds now = this->bounds();
+    if (now.left == bounds.left && now.top == bounds.top && now.width == bounds.width && now.height == bounds.height)
+        return;
+    SetWindowPos(m_hwnd, nullptr, bounds.left, bounds.top, bounds.width, bounds.height, kMoveFlags);
+}
+
+void Control::makeHeldMove() const
+{
+    if (!m_heldBounds)
+        return;
+    const layout::Bounds b = *m_heldBounds;
+    m_heldBounds.reset();
+    SetWindowPos(m_hwnd, nullptr, b.left, b.top, b.width, b.height, kMoveFlags);
+}
+
+void Control::makeHeldMoves()
+{
+    std::vector<Control*> held;
+    held.swap(m_heldMoves);
+    std::erase_if(held, [](const Control* control) { return !control->m_heldBounds; });
+    while (!held.empty()) {
+        // One batch for the windows of one parent, each parent's in turn.
+        const Control* parent = held.front()->m_parent;
+        const auto siblings = std::stable_partition(held.begin(), held.end(),
+                                                    [parent](const Control* control) { return control->m_parent == parent; });
+        std::vector<Control*> batch(held.begin(), siblings);
+        held.erase(held.begin(), siblings);
+        HDWP moves = BeginDeferWindowPos(static_cast<int>(batch.size()));
+        for (Control* control : batch) {
+            const layout::Bounds b = *control->m_heldBounds;
+            if (moves != nullptr)
+                moves = DeferWindowPos(moves, control->m_hwnd, nullptr, b.left, b.top, b.width, b.height, kMoveFlags);
+        }
+        if (moves != nullptr) {
+            for (Control* control : batch)
+                control->m_heldBounds.reset();
+            EndDeferWindowPos(moves);
+        } else {
+            // The system could not batch them: one by one.
+            for (Control* control : batch)
+                control->makeHeldMove();
+        }
+        // Moving a parent may have moved some of the rest already.
+        std::erase_if(held, [](const Control* control) { return !control->m_heldBounds; });
+    }
 }
 
 layout::Size Control::clientSize() const
 {
+    if (m_heldBounds) {
+        if (m_clientIsWindow)
+            return {m_heldBounds->width, m_heldBounds->height};
+        // Only the system knows the frame and whether the scroll bar shows at that size.
+        makeHeldMove();
+    }
     RECT rect{};
     GetClientRect(m_hwnd, &rect);
     return {rect.right - rect.left, rect.bottom - rect.top};
@@ -206,8 +287,24 @@ void Control::remakeFont()
     FontHandle made(CreateFontW(m_font.height, 0, 0, 0, m_font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                                 ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                 FIXED_PITCH | FF_MODERN, family.c_str()));
-    SendMessageW(m_hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(made.get()), FALSE);
-    m_fontHandle = std::move(made);
+    m_fontHandle.swap(made);
+    if (fontWaitsForChangeEnd() && isChanging()) {
+        // The window goes on showing the font it has; one made in between is dropped.
+        if (!m_shownFont)
+            m_shownFont = std::move(made);
+        return;
+    }
+    SendMessageW(m_hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(m_fontHandle.get()), FALSE);
+    m_shownFont.reset();
+}
+
+bool Control::showWaitingFont()
+{
+    if (!m_shownFont)
+        return false;
+    SendMessageW(m_hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(m_fontHandle.get()), FALSE);
+    m_shownFont.reset();
+    return true;
 }
 
 int Control::fontPoints() const
@@ -245,6 +342,7 @@ void Control::endChange()
 {
     if (!m_change.leave())
         return;
+    makeHeldMoves();
     changeEnded();
 }
 

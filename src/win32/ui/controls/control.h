@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <vector>
 
 namespace quintavo::win32 {
@@ -38,6 +39,9 @@ public:
     void setBounds(const layout::Bounds& bounds) override;
     // The area inside the control's own frame and scroll bar.
     layout::Size clientSize() const override;
+    // Its window changed size, or will once the move held for it is made: a container
+    // docks its children anew.
+    virtual void sizeChanged() {}
 
     const layout::design::Font& font() const { return m_font; }
     void setFont(const layout::design::Font& font);
@@ -96,6 +100,19 @@ protected:
     bool pointerInside(LPARAM lParam) const;
     // Called after the font height changed.
     virtual void fontHeightChanged() {}
+    // A control whose window reacts to a new font at some cost (a system combo box lays
+    // itself out anew) is given its font once, when its outermost change ends; until
+    // then fontHandle() is the new font and the window keeps showing the old one.
+    virtual bool fontWaitsForChangeEnd() const { return false; }
+    // Gives the window the font it is waiting for; false when it has it already.
+    bool showWaitingFont();
+    // A control whose moves inside it wait while it changes, and are then made in one
+    // batch for each parent: for the system each window moves once a pass, not once per
+    // docking step.
+    virtual bool holdsMoves() const { return false; }
+    // Whether the system sizes the window exactly as asked, so a move held for it can
+    // stand for the window until it is made; a combo box sets its own height.
+    virtual bool movesAsAsked() const { return !m_subclassed; }
     // Called when the outermost change begins, and when it has ended.
     virtual void changeBegun() {}
     virtual void changeEnded() {}
@@ -107,14 +124,29 @@ private:
                                          DWORD_PTR self);
     LRESULT dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     void remakeFont();
+    // The ancestor holding moves now, or none.
+    Control* moveHolder() const;
+    void moveWindow(const layout::Bounds& bounds);
+    // Makes the move held for this control, if one is.
+    void makeHeldMove() const;
+    void makeHeldMoves();
 
     HWND m_hwnd = nullptr;
     Control* m_parent = nullptr;
     bool m_subclassed = false;
     std::vector<Control*> m_children;
+    // Its window has no frame or scroll bar: the client area is the whole window.
+    bool m_clientIsWindow = false;
+    // Where the control is while its move is held; made early when the system has to
+    // measure the window.
+    mutable std::optional<layout::Bounds> m_heldBounds;
+    // In a control holding moves: those held, in the order they were first asked for.
+    std::vector<Control*> m_heldMoves;
     layout::Align m_align = layout::Align::None;
     layout::design::Font m_font;
     FontHandle m_fontHandle;
+    // The font the window shows while it waits for m_fontHandle.
+    FontHandle m_shownFont;
     HCURSOR m_cursor = nullptr;
     layout::ChangeNesting m_change;
 };
