@@ -39,6 +39,7 @@ constexpr wchar_t kOwnClass[] = L"Quintavo.Control";
 
 // One window class for all our own controls: they paint themselves, so it has no
 // background brush, and the standard arrow is the pointer until a control has its own.
+// The window keeps its control in its extra bytes.
 const wchar_t* ownClass(WNDPROC procedure)
 {
     static const ATOM atom = [procedure] {
@@ -46,6 +47,7 @@ const wchar_t* ownClass(WNDPROC procedure)
         windowClass.cbSize = sizeof windowClass;
         windowClass.style = CS_DBLCLKS;
         windowClass.lpfnWndProc = procedure;
+        windowClass.cbWndExtra = sizeof(Control*);
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.lpszClassName = kOwnClass;
@@ -84,8 +86,11 @@ void Control::createWindow(const wchar_t* systemClass, DWORD style, DWORD exStyl
     if (m_hwnd == nullptr)
         throw std::runtime_error(std::string(kWindowNotCreated));
     SetPropW(m_hwnd, kControlProperty, this);
-    if (m_subclassed)
-        SetWindowSubclass(m_hwnd, subclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    if (m_subclassed) {
+        SetWindowLongPtrW(m_hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        m_systemProcedure = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(m_hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemClassProc)));
+    }
     remakeFont();
 }
 
@@ -94,12 +99,15 @@ Control* Control::of(HWND window)
     return window != nullptr ? static_cast<Control*>(GetPropW(window, kControlProperty)) : nullptr;
 }
 
+// Each message finds its control without asking the system for a window property, which
+// under Wine is a round trip to the server.
 LRESULT CALLBACK Control::ownWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    Control* self = of(window);
+    auto* self = reinterpret_cast<Control*>(GetWindowLongPtrW(window, 0));
     if (self == nullptr && message == WM_NCCREATE) {
         self = static_cast<Control*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->m_hwnd = window;
+        SetWindowLongPtrW(window, 0, reinterpret_cast<LONG_PTR>(self));
         SetPropW(window, kControlProperty, self);
     }
     if (self == nullptr)
@@ -107,9 +115,12 @@ LRESULT CALLBACK Control::ownWindowProc(HWND window, UINT message, WPARAM wParam
     return self->dispatch(message, wParam, lParam);
 }
 
-LRESULT CALLBACK Control::subclassProc(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self)
+LRESULT CALLBACK Control::systemClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return reinterpret_cast<Control*>(self)->dispatch(message, wParam, lParam);
+    auto* self = reinterpret_cast<Control*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return self->dispatch(message, wParam, lParam);
 }
 
 // No exception crosses back into the system: one that escapes a handler ends that
@@ -124,8 +135,7 @@ LRESULT Control::dispatch(UINT message, WPARAM wParam, LPARAM lParam)
     }
     // The window is gone: what is left of the control no longer refers to it.
     if (message == WM_NCDESTROY) {
-        if (m_subclassed)
-            RemoveWindowSubclass(m_hwnd, subclassProc, 0);
+        SetWindowLongPtrW(m_hwnd, m_subclassed ? GWLP_USERDATA : 0, 0);
         RemovePropW(m_hwnd, kControlProperty);
         m_hwnd = nullptr;
     }
@@ -135,7 +145,7 @@ LRESULT Control::dispatch(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT Control::defaultHandling(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (m_subclassed)
-        return DefSubclassProc(m_hwnd, message, wParam, lParam);
+        return CallWindowProcW(m_systemProcedure, m_hwnd, message, wParam, lParam);
     return DefWindowProcW(m_hwnd, message, wParam, lParam);
 }
 

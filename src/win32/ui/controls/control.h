@@ -120,8 +120,9 @@ protected:
 
 private:
     static LRESULT CALLBACK ownWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK subclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                         DWORD_PTR self);
+    // The window procedure a system class's window is given, which hands its messages to
+    // the control and the rest to the class's own procedure.
+    static LRESULT CALLBACK systemClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     void remakeFont();
     // The ancestor holding moves now, or none.
@@ -134,6 +135,7 @@ private:
     HWND m_hwnd = nullptr;
     Control* m_parent = nullptr;
     bool m_subclassed = false;
+    WNDPROC m_systemProcedure = nullptr;
     std::vector<Control*> m_children;
     // Its window has no frame or scroll bar: the client area is the whole window.
     bool m_clientIsWindow = false;
