@@ -129,7 +129,8 @@ LRESULT Control::dispatch(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = 0;
     try {
-        result = handle(message, wParam, lParam);
+        if (!m_firstAnswer || !m_firstAnswer(message, wParam, lParam, result))
+            result = handle(message, wParam, lParam);
     } catch (...) {
         handOverEscapedException(m_hwnd);
     }
@@ -138,6 +139,7 @@ LRESULT Control::dispatch(UINT message, WPARAM wParam, LPARAM lParam)
         SetWindowLongPtrW(m_hwnd, m_subclassed ? GWLP_USERDATA : 0, 0);
         RemovePropW(m_hwnd, kControlProperty);
         m_hwnd = nullptr;
+        m_firstAnswer = nullptr;
     }
     return result;
 }

@@ -9,7 +9,9 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace quintavo::win32 {
@@ -73,6 +75,11 @@ public:
 
     // The pointer over the client area; none keeps the window class's own.
     void setControlCursor(HCURSOR cursor) { m_cursor = cursor; }
+
+    // Sees each message before the control does, for as long as the window lasts; when
+    // it answers (true, with the result set), the control does not get the message.
+    using MessageAnswer = std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)>;
+    void answerFirst(MessageAnswer answer) { m_firstAnswer = std::move(answer); }
 
     void beginChange() override;
     void endChange() override;
@@ -150,6 +157,7 @@ private:
     // The font the window shows while it waits for m_fontHandle.
     FontHandle m_shownFont;
     HCURSOR m_cursor = nullptr;
+    MessageAnswer m_firstAnswer;
     layout::ChangeNesting m_change;
 };
 
