@@ -103,7 +103,7 @@ void TForm1::loadDesign()
         return row < CaricaSwf->projects().size() ? platform::toWide(CaricaSwf->projects().name(row)) : L"";
     };
     for (const layout::design::AccessibleDesign& described : layout::design::kAccessibility)
-        describeForScreenReaders(controlFor(*described.control).hwnd(), described, projectName);
+        describeForScreenReaders(controlFor(*described.control), described, projectName);
 }
 
 Control& TForm1::controlFor(const layout::design::ControlDesign& designed) const

@@ -4,8 +4,6 @@
 #include "accessiblecontrol.h"
 #include "platform/widetext.h"
 
-#include <commctrl.h>
-
 #include <utility>
 
 namespace quintavo::win32 {
@@ -29,32 +27,34 @@ LONG systemRole(layout::design::AccessibleRole role)
     return ROLE_SYSTEM_PANE;
 }
 
-LRESULT CALLBACK answerScreenReaders(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                     DWORD_PTR data)
+bool answerScreenReaders(HWND window, AccessibleControl* object, UINT message, WPARAM wParam, LPARAM lParam,
+                         LRESULT& result)
 {
-    auto* object = reinterpret_cast<AccessibleControl*>(data);
     // The object's number comes as 32 bits, sign-extended or not.
-    if (message == WM_GETOBJECT && static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT))
-        return LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(object));
+    if (message == WM_GETOBJECT && static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
+        result = LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(object));
+        return true;
+    }
     if (message == AccessibleControl::pressMessage()) {
         // Pressed as the system presses its own buttons: the left button goes down and up
         // over the control's client area.
         SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, 0);
         SendMessageW(window, WM_LBUTTONUP, 0, 0);
-        return 0;
+        result = 0;
+        return true;
     }
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, answerScreenReaders, 0);
         object->disconnect();
         object->Release();
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return false;
 }
 
 } // namespace
 
-void describeForScreenReaders(HWND window, const layout::design::AccessibleDesign& described, RowName rowName)
+void describeForScreenReaders(Control& control, const layout::design::AccessibleDesign& described, RowName rowName)
 {
+    const HWND window = control.hwnd();
     std::wstring name = platform::toWide(described.name);
     // Without the system's object for the window, it keeps the system's answers.
     IAccessible* standard = nullptr;
@@ -69,10 +69,9 @@ void describeForScreenReaders(HWND window, const layout::design::AccessibleDesig
         standard->Release();
         throw;
     }
-    if (!SetWindowSubclass(window, answerScreenReaders, 0, reinterpret_cast<DWORD_PTR>(object))) {
-        object->disconnect();
-        object->Release();
-    }
+    control.answerFirst([window, object](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+        return answerScreenReaders(window, object, message, wParam, lParam, result);
+    });
 }
 
 } // namespace quintavo::win32

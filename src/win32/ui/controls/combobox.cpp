@@ -48,9 +48,32 @@ std::string ComboBox::text() const
 
 int ComboBox::boxHeight() const
 {
+    if (m_fitPending)
+        return boxHeightForFont();
     RECT rect{};
     GetWindowRect(hwnd(), &rect);
     return rect.bottom - rect.top;
+}
+
+int ComboBox::boxHeightForFont() const
+{
+    const int height = layout::comboHeightForFont(fontHeight(), [this] { return fontCellHeight(); }, m_frameHeight);
+    return std::max(1, height - m_fieldBorder) + m_fieldBorder;
+}
+
+layout::Bounds ComboBox::bounds() const
+{
+    layout::Bounds bounds = Control::bounds();
+    bounds.height = boxHeight();
+    return bounds;
+}
+
+layout::Size ComboBox::clientSize() const
+{
+    // The frame is drawn inside the box: the client area is all of it.
+    layout::Size size = Control::clientSize();
+    size.height += boxHeight() - Control::bounds().height;
+    return size;
 }
 
 void ComboBox::setBounds(const layout::Bounds& bounds)
@@ -69,12 +92,29 @@ void ComboBox::fontHeightChanged()
 {
     if (hwnd() == nullptr)
         return;
+    if (isChanging()) {
+        m_fitPending = true;
+        return;
+    }
+    fitBoxToFont();
+}
+
+void ComboBox::changeEnded()
+{
+    showWaitingFont();
+    if (!m_fitPending)
+        return;
+    m_fitPending = false;
+    fitBoxToFont();
+}
+
+void ComboBox::fitBoxToFont()
+{
     // The system sizes the box's field by the font; bring the whole box to the line
     // height plus the designed frame.
     const int field = static_cast<int>(SendMessageW(hwnd(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-    const int border = boxHeight() - field;
-    const int height = layout::comboHeightForFont(fontHeight(), [this] { return fontCellHeight(); }, m_frameHeight);
-    SendMessageW(hwnd(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), std::max(1, height - border));
+    m_fieldBorder = boxHeight() - field;
+    SendMessageW(hwnd(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), boxHeightForFont() - m_fieldBorder);
 }
 
 } // namespace quintavo::win32

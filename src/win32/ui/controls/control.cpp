@@ -9,6 +9,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -31,10 +32,14 @@ void handOverEscapedException(HWND window) noexcept
 }
 
 constexpr wchar_t kControlProperty[] = L"Quintavo.Control";
+constexpr UINT kMoveFlags = SWP_NOZORDER | SWP_NOACTIVATE;
+constexpr DWORD kFrameStyles = WS_BORDER | WS_DLGFRAME | WS_THICKFRAME | WS_VSCROLL | WS_HSCROLL;
+constexpr DWORD kFrameExStyles = WS_EX_CLIENTEDGE | WS_EX_WINDOWEDGE | WS_EX_STATICEDGE | WS_EX_DLGMODALFRAME;
 constexpr wchar_t kOwnClass[] = L"Quintavo.Control";
 
 // One window class for all our own controls: they paint themselves, so it has no
 // background brush, and the standard arrow is the pointer until a control has its own.
+// The window keeps its control in its extra bytes.
 const wchar_t* ownClass(WNDPROC procedure)
 {
     static const ATOM atom = [procedure] {
@@ -42,6 +47,7 @@ const wchar_t* ownClass(WNDPROC procedure)
         windowClass.cbSize = sizeof windowClass;
         windowClass.style = CS_DBLCLKS;
         windowClass.lpfnWndProc = procedure;
+        windowClass.cbWndExtra = sizeof(Control*);
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.lpszClassName = kOwnClass;
@@ -73,14 +79,18 @@ void Control::createWindow(const wchar_t* systemClass, DWORD style, DWORD exStyl
     if (m_parent != nullptr)
         style |= WS_CHILD;
     m_subclassed = systemClass != nullptr;
+    m_clientIsWindow = !m_subclassed && (style & kFrameStyles) == 0 && (exStyle & kFrameExStyles) == 0;
     const wchar_t* windowClass = m_subclassed ? systemClass : ownClass(ownWindowProc);
     m_hwnd = CreateWindowExW(exStyle, windowClass, L"", style, bounds.left, bounds.top, bounds.width, bounds.height,
                              parentWindow, nullptr, GetModuleHandleW(nullptr), this);
     if (m_hwnd == nullptr)
         throw std::runtime_error(std::string(kWindowNotCreated));
     SetPropW(m_hwnd, kControlProperty, this);
-    if (m_subclassed)
-        SetWindowSubclass(m_hwnd, subclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    if (m_subclassed) {
+        SetWindowLongPtrW(m_hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        m_systemProcedure = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(m_hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemClassProc)));
+    }
     remakeFont();
 }
 
@@ -89,12 +99,15 @@ Control* Control::of(HWND window)
     return window != nullptr ? static_cast<Control*>(GetPropW(window, kControlProperty)) : nullptr;
 }
 
+// Each message finds its control without asking the system for a window property, which
+// under Wine is a round trip to the server.
 LRESULT CALLBACK Control::ownWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    Control* self = of(window);
+    auto* self = reinterpret_cast<Control*>(GetWindowLongPtrW(window, 0));
     if (self == nullptr && message == WM_NCCREATE) {
         self = static_cast<Control*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->m_hwnd = window;
+        SetWindowLongPtrW(window, 0, reinterpret_cast<LONG_PTR>(self));
         SetPropW(window, kControlProperty, self);
     }
     if (self == nullptr)
@@ -102,9 +115,12 @@ LRESULT CALLBACK Control::ownWindowProc(HWND window, UINT message, WPARAM wParam
     return self->dispatch(message, wParam, lParam);
 }
 
-LRESULT CALLBACK Control::subclassProc(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self)
+LRESULT CALLBACK Control::systemClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return reinterpret_cast<Control*>(self)->dispatch(message, wParam, lParam);
+    auto* self = reinterpret_cast<Control*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return self->dispatch(message, wParam, lParam);
 }
 
 // No exception crosses back into the system: one that escapes a handler ends that
@@ -113,16 +129,17 @@ LRESULT Control::dispatch(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = 0;
     try {
-        result = handle(message, wParam, lParam);
+        if (!m_firstAnswer || !m_firstAnswer(message, wParam, lParam, result))
+            result = handle(message, wParam, lParam);
     } catch (...) {
         handOverEscapedException(m_hwnd);
     }
     // The window is gone: what is left of the control no longer refers to it.
     if (message == WM_NCDESTROY) {
-        if (m_subclassed)
-            RemoveWindowSubclass(m_hwnd, subclassProc, 0);
+        SetWindowLongPtrW(m_hwnd, m_subclassed ? GWLP_USERDATA : 0, 0);
         RemovePropW(m_hwnd, kControlProperty);
         m_hwnd = nullptr;
+        m_firstAnswer = nullptr;
     }
     return result;
 }
@@ -130,7 +147,7 @@ LRESULT Control::dispatch(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT Control::defaultHandling(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (m_subclassed)
-        return DefSubclassProc(m_hwnd, message, wParam, lParam);
+        return CallWindowProcW(m_systemProcedure, m_hwnd, message, wParam, lParam);
     return DefWindowProcW(m_hwnd, message, wParam, lParam);
 }
 
@@ -157,6 +174,8 @@ void Control::setAlign(layout::Align align)
 
 layout::Bounds Control::bounds() const
 {
+    if (m_heldBounds)
+        return *m_heldBounds;
     RECT rect{};
     GetWindowRect(m_hwnd, &rect);
     MapWindowPoints(HWND_DESKTOP, GetParent(m_hwnd), reinterpret_cast<POINT*>(&rect), 2);
@@ -172,12 +191,86 @@ void Control::setBounds(const layout::Bounds& bounds)
 
 void Control::place(const layout::Bounds& bounds)
 {
-    SetWindowPos(m_hwnd, nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    Control* holder = movesAsAsked() ? moveHolder() : nullptr;
+    if (holder == nullptr) {
+        m_heldBounds.reset();
+        moveWindow(bounds);
+        return;
+    }
+    const layout::Bounds before = this->bounds();
+    if (!m_heldBounds)
+        holder->m_heldMoves.push_back(this);
+    m_heldBounds = bounds;
+    if (before.width != bounds.width || before.height != bounds.height)
+        sizeChanged();
+}
+
+Control* Control::moveHolder() const
+{
+    for (Control* ancestor = m_parent; ancestor != nullptr; ancestor = ancestor->m_parent) {
+        if (ancestor->holdsMoves() && ancestor->m_change.active())
+            return ancestor;
+    }
+    return nullptr;
+}
+
+void Control::moveWindow(const layout::Bounds& bounds)
+{
+    const layout::Bounds now = this->bounds();
+    if (now.left == bounds.left && now.top == bounds.top && now.width == bounds.width && now.height == bounds.height)
+        return;
+    SetWindowPos(m_hwnd, nullptr, bounds.left, bounds.top, bounds.width, bounds.height, kMoveFlags);
+}
+
+void Control::makeHeldMove() const
+{
+    if (!m_heldBounds)
+        return;
+    const layout::Bounds b = *m_heldBounds;
+    m_heldBounds.reset();
+    SetWindowPos(m_hwnd, nullptr, b.left, b.top, b.width, b.height, kMoveFlags);
+}
+
+void Control::makeHeldMoves()
+{
+    std::vector<Control*> held;
+    held.swap(m_heldMoves);
+    std::erase_if(held, [](const Control* control) { return !control->m_heldBounds; });
+    while (!held.empty()) {
+        // One batch for the windows of one parent, each parent's in turn.
+        const Control* parent = held.front()->m_parent;
+        const auto siblings = std::stable_partition(held.begin(), held.end(),
+                                                    [parent](const Control* control) { return control->m_parent == parent; });
+        std::vector<Control*> batch(held.begin(), siblings);
+        held.erase(held.begin(), siblings);
+        HDWP moves = BeginDeferWindowPos(static_cast<int>(batch.size()));
+        for (Control* control : batch) {
+            const layout::Bounds b = *control->m_heldBounds;
+            if (moves != nullptr)
+                moves = DeferWindowPos(moves, control->m_hwnd, nullptr, b.left, b.top, b.width, b.height, kMoveFlags);
+        }
+        if (moves != nullptr) {
+            for (Control* control : batch)
+                control->m_heldBounds.reset();
+            EndDeferWindowPos(moves);
+        } else {
+            // The system could not batch them: one by one.
+            for (Control* control : batch)
+                control->makeHeldMove();
+        }
+        // Moving a parent may have moved some of the rest already.
+        std::erase_if(held, [](const Control* control) { return !control->m_heldBounds; });
+    }
 }
 
 layout::Size Control::clientSize() const
 {
+    if (m_heldBounds) {
+        if (m_clientIsWindow)
+            return {m_heldBounds->width, m_heldBounds->height};
+        // Only the system knows the frame and whether the scroll bar shows at that size.
+        makeHeldMove();
+    }
     RECT rect{};
     GetClientRect(m_hwnd, &rect);
     return {rect.right - rect.left, rect.bottom - rect.top};
@@ -206,8 +299,24 @@ void Control::remakeFont()
     FontHandle made(CreateFontW(m_font.height, 0, 0, 0, m_font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                                 ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                 FIXED_PITCH | FF_MODERN, family.c_str()));
-    SendMessageW(m_hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(made.get()), FALSE);
-    m_fontHandle = std::move(made);
+    m_fontHandle.swap(made);
+    if (fontWaitsForChangeEnd() && isChanging()) {
+        // The window goes on showing the font it has; one made in between is dropped.
+        if (!m_shownFont)
+            m_shownFont = std::move(made);
+        return;
+    }
+    SendMessageW(m_hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(m_fontHandle.get()), FALSE);
+    m_shownFont.reset();
+}
+
+bool Control::showWaitingFont()
+{
+    if (!m_shownFont)
+        return false;
+    SendMessageW(m_hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(m_fontHandle.get()), FALSE);
+    m_shownFont.reset();
+    return true;
 }
 
 int Control::fontPoints() const
@@ -245,6 +354,7 @@ void Control::endChange()
 {
     if (!m_change.leave())
         return;
+    makeHeldMoves();
     changeEnded();
 }
 

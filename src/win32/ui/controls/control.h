@@ -9,6 +9,9 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace quintavo::win32 {
@@ -38,6 +41,9 @@ public:
     void setBounds(const layout::Bounds& bounds) override;
     // The area inside the control's own frame and scroll bar.
     layout::Size clientSize() const override;
+    // Its window changed size, or will once the move held for it is made: a container
+    // docks its children anew.
+    virtual void sizeChanged() {}
 
     const layout::design::Font& font() const { return m_font; }
     void setFont(const layout::design::Font& font);
@@ -70,6 +76,11 @@ public:
     // The pointer over the client area; none keeps the window class's own.
     void setControlCursor(HCURSOR cursor) { m_cursor = cursor; }
 
+    // Sees each message before the control does, for as long as the window lasts; when
+    // it answers (true, with the result set), the control does not get the message.
+    using MessageAnswer = std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)>;
+    void answerFirst(MessageAnswer answer) { m_firstAnswer = std::move(answer); }
+
     void beginChange() override;
     void endChange() override;
 
@@ -96,6 +107,19 @@ protected:
     bool pointerInside(LPARAM lParam) const;
     // Called after the font height changed.
     virtual void fontHeightChanged() {}
+    // A control whose window reacts to a new font at some cost (a system combo box lays
+    // itself out anew) is given its font once, when its outermost change ends; until
+    // then fontHandle() is the new font and the window keeps showing the old one.
+    virtual bool fontWaitsForChangeEnd() const { return false; }
+    // Gives the window the font it is waiting for; false when it has it already.
+    bool showWaitingFont();
+    // A control whose moves inside it wait while it changes, and are then made in one
+    // batch for each parent: for the system each window moves once a pass, not once per
+    // docking step.
+    virtual bool holdsMoves() const { return false; }
+    // Whether the system sizes the window exactly as asked, so a move held for it can
+    // stand for the window until it is made; a combo box sets its own height.
+    virtual bool movesAsAsked() const { return !m_subclassed; }
     // Called when the outermost change begins, and when it has ended.
     virtual void changeBegun() {}
     virtual void changeEnded() {}
@@ -103,19 +127,37 @@ protected:
 
 private:
     static LRESULT CALLBACK ownWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK subclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                         DWORD_PTR self);
+    // The window procedure a system class's window is given, which hands its messages to
+    // the control and the rest to the class's own procedure.
+    static LRESULT CALLBACK systemClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     void remakeFont();
+    // The ancestor holding moves now, or none.
+    Control* moveHolder() const;
+    void moveWindow(const layout::Bounds& bounds);
+    // Makes the move held for this control, if one is.
+    void makeHeldMove() const;
+    void makeHeldMoves();
 
     HWND m_hwnd = nullptr;
     Control* m_parent = nullptr;
     bool m_subclassed = false;
+    WNDPROC m_systemProcedure = nullptr;
     std::vector<Control*> m_children;
+    // Its window has no frame or scroll bar: the client area is the whole window.
+    bool m_clientIsWindow = false;
+    // Where the control is while its move is held; made early when the system has to
+    // measure the window.
+    mutable std::optional<layout::Bounds> m_heldBounds;
+    // In a control holding moves: those held, in the order they were first asked for.
+    std::vector<Control*> m_heldMoves;
     layout::Align m_align = layout::Align::None;
     layout::design::Font m_font;
     FontHandle m_fontHandle;
+    // The font the window shows while it waits for m_fontHandle.
+    FontHandle m_shownFont;
     HCURSOR m_cursor = nullptr;
+    MessageAnswer m_firstAnswer;
     layout::ChangeNesting m_change;
 };
 

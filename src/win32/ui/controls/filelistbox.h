@@ -62,6 +62,8 @@ protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
     void fontHeightChanged() override;
     void changeEnded() override;
+    // With no integral height the system sizes the list as asked.
+    bool movesAsAsked() const override { return true; }
 
 private:
     // A real change of font or row height: the rows take the new height at once, and the

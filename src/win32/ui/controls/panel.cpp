@@ -73,7 +73,7 @@ LRESULT Panel::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND:
         return 1;
     case WM_SIZE:
-        realign();
+        sizeChanged();
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:

@@ -20,6 +20,7 @@ public:
     const std::wstring& caption() const { return m_caption; }
 
     void realign() override;
+    void sizeChanged() override { realign(); }
 
     std::function<void()> onClick;
 

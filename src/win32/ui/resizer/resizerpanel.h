@@ -8,7 +8,8 @@
 namespace quintavo::win32 {
 
 // A panel that keeps its contents in proportion to its own size. While the pass moves
-// them it draws nothing, and it is drawn once at the end.
+// them it draws nothing and holds their moves, which are made in one batch for each
+// parent at the end; it is then drawn once.
 class ResizerPanel : public Panel {
 public:
     ResizerPanel(Control* parent, const layout::design::ControlDesign& design)
@@ -18,16 +19,10 @@ public:
 
     layout::RescalePass& resizer() { return m_resizer; }
     bool rescalesOwnContents() const override { return true; }
+    void sizeChanged() override { m_resizer.rescale(); }
 
 protected:
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_SIZE) {
-            m_resizer.rescale();
-            return 0;
-        }
-        return Panel::handle(message, wParam, lParam);
-    }
+    bool holdsMoves() const override { return true; }
 
     void changeBegun() override
     {
