@@ -104,9 +104,19 @@ private:
     const std::string& m_name;
 };
 
-} // namespace
+// Wine keeps every name of a folder it lists, three times over (as read, in UTF-16 and
+// as an 8.3 name: about 200 bytes an entry), until the process next asks for a folder's
+// entries. Asking for this one folder's own entry, right after, lets it free them at
+// once instead of holding tens of megabytes while the window is built. On Windows it is
+// one cheap look-up.
+void releaseListedNames(const std::string& folder)
+{
+    WIN32_FIND_DATAW data{};
+    const FindHandle find(FindFirstFileExW(systemPath(folder).c_str(), FindExInfoBasic, &data, FindExSearchNameMatch,
+                                           nullptr, 0));
+}
 
-bool forEachEntry(const std::string& folder, const std::function<void(const FolderEntry&)>& onEntry)
+bool listEntries(const std::string& folder, const std::function<void(const FolderEntry&)>& onEntry)
 {
     // Every name is read and matched by the caller: the system's own wildcards would also
     // match the 8.3 short names ("NOTES~1.ZIP" for "notes.zipx").
@@ -126,6 +136,16 @@ bool forEachEntry(const std::string& folder, const std::function<void(const Fold
         onEntry(Entry(folder, data, name));
     } while (FindNextFileW(find.get(), &data));
     return true;
+}
+
+} // namespace
+
+bool forEachEntry(const std::string& folder, const std::function<void(const FolderEntry&)>& onEntry)
+{
+    const bool listed = listEntries(folder, onEntry);
+    if (listed)
+        releaseListedNames(folder);
+    return listed;
 }
 
 } // namespace quintavo::platform

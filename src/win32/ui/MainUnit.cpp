@@ -182,6 +182,11 @@ void TForm1::show()
 {
     ShowWindow(hwnd(), SW_SHOWMAXIMIZED);
     UpdateWindow(hwnd());
+    // What the system answers to the showing (under Wine, the size the X server or the
+    // window manager gives the window) comes in as messages are first looked at: it is
+    // still the showing, which the rows read before it stand for.
+    MSG message;
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
     CaricaSwf->windowShown();
 }
 

@@ -80,10 +80,16 @@ public:
         const DWORD size = GetTempPathW(MAX_PATH + 1, temp);
         if (size == 0 || size > MAX_PATH)
             throw std::runtime_error("no temporary folder");
-        m_path = platform::fromWide(temp) + "quintavo-win32-" + std::to_string(GetCurrentProcessId()) + "-"
-            + std::to_string(made++);
-        if (!CreateDirectoryW(platform::systemPath(m_path).c_str(), nullptr))
-            throw std::runtime_error("cannot make the folder " + m_path);
+        for (;;) {
+            m_path = platform::fromWide(temp) + "quintavo-win32-" + std::to_string(GetCurrentProcessId()) + "-"
+                + std::to_string(made++);
+            if (CreateDirectoryW(platform::systemPath(m_path).c_str(), nullptr))
+                break;
+            // A folder left by an earlier run, whose process had the same number (a test
+            // that ends inside its folder cannot remove it), is passed over.
+            if (GetLastError() != ERROR_ALREADY_EXISTS)
+                throw std::runtime_error("cannot make the folder " + m_path);
+        }
     }
     ~TempFolder() { removeTree(platform::systemPath(m_path)); }
     TempFolder(const TempFolder&) = delete;
