@@ -60,36 +60,12 @@ long numberOf(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*), 
     return answer.lVal;
 }
 
-class AccessibilityTest : public testing::Test {
+class AccessibilityTest : public FormTest {
 protected:
-    void SetUp() override
-    {
-        if (!windowsCanBeMade())
-            GTEST_SKIP() << "no display to make windows on";
-        form = std::make_unique<TForm1>(nullptr);
-    }
-
+    // The window goes while COM is still up for it.
     void TearDown() override { form.reset(); }
 
-    // Lets the window handle what was posted to it, until `done` or 10 seconds have passed.
-    template <typename Condition>
-    bool pumpUntil(Condition done)
-    {
-        const ULONGLONG deadline = GetTickCount64() + 10000;
-        MSG message{};
-        while (!done()) {
-            const ULONGLONG now = GetTickCount64();
-            if (now >= deadline)
-                return false;
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(deadline - now), QS_ALLINPUT);
-            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-                DispatchMessageW(&message);
-        }
-        return true;
-    }
-
     ComScope com;
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(AccessibilityTest, EachControlHasItsRoleAndName)
@@ -193,7 +169,7 @@ TEST_F(AccessibilityTest, OnlyPushButtonsHaveADefaultActionAndItClicksThem)
         EXPECT_EQ(textOf(&IAccessible::get_accDefaultAction, *object, kSelf), L"Presionar");
         const std::size_t before = clicked.size();
         EXPECT_EQ(object->accDoDefaultAction(kSelf), S_OK);
-        EXPECT_TRUE(pumpUntil([&] { return clicked.size() > before; }));
+        EXPECT_TRUE(runMessagesUntil([&] { return clicked.size() > before; }));
     }
     EXPECT_EQ(clicked, (std::vector<std::string>{"exit panel", "hint button", "install button"}));
 }
@@ -205,7 +181,7 @@ TEST_F(AccessibilityTest, TheExitPanelsDefaultActionClosesTheWindow)
     const HWND window = form->hwnd();
     ASSERT_EQ(exit->accDoDefaultAction(kSelf), S_OK);
     EXPECT_TRUE(IsWindow(window)); // the press runs after the screen reader's call returns
-    EXPECT_TRUE(pumpUntil([window] { return !IsWindow(window); }));
+    EXPECT_TRUE(runMessagesUntil([window] { return !IsWindow(window); }));
     // What the screen reader still holds tells it the control is gone.
     BSTR name = nullptr;
     EXPECT_EQ(exit->get_accName(kSelf, &name), RPC_E_DISCONNECTED);

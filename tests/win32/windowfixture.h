@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "MainUnit.h"
 #include "platform/widetext.h"
+
+#include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,7 +46,7 @@ public:
     {
         std::filesystem::create_directories(m_path);
         for (const std::string& name : names)
-            std::ofstream(m_path / platform::toWide(name)) << "x";
+            add(name);
     }
     ~ProjectFolder()
     {
@@ -55,8 +59,42 @@ public:
 
     std::string path() const { return platform::fromWide(m_path.wstring()); }
 
+    // One more project, as when a teacher copies one in.
+    void add(const std::string& name) const { std::ofstream(m_path / platform::toWide(name)) << "x"; }
+
 private:
     std::filesystem::path m_path;
+};
+
+// Runs the thread's messages until `done` holds, for ten seconds at the most.
+template <typename Done>
+bool runMessagesUntil(Done done)
+{
+    const ULONGLONG end = GetTickCount64() + 10000;
+    while (!done()) {
+        if (GetTickCount64() > end)
+            return false;
+        MSG message{};
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    return true;
+}
+
+// A test on the window, made hidden for each test; skipped where no window can be made.
+class FormTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!windowsCanBeMade())
+            GTEST_SKIP() << "no display to make windows on";
+        form = std::make_unique<TForm1>(nullptr);
+    }
+
+    std::unique_ptr<TForm1> form;
 };
 
 } // namespace quintavo::win32

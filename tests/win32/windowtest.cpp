@@ -22,8 +22,6 @@
 #include <windows.h>
 
 #include <exception>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,36 +31,22 @@ namespace {
 
 using layout::Bounds;
 
-// Runs the thread's messages until `done` holds, for ten seconds at the most.
-template <typename Done>
-bool runMessagesUntil(Done done)
-{
-    const ULONGLONG end = GetTickCount64() + 10000;
-    while (!done()) {
-        if (GetTickCount64() > end)
-            return false;
-        MSG message{};
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-    return true;
-}
-
-class WindowTest : public testing::Test {
+class WindowTest : public FormTest {
 protected:
-    void SetUp() override
+    // The project list on `folder`, shown, with its click going nowhere unless a test
+    // sets one.
+    FileListBox& shownList(const ProjectFolder& folder)
     {
-        if (!windowsCanBeMade())
-            GTEST_SKIP() << "no display to make windows on";
-        form = std::make_unique<TForm1>(nullptr);
+        FileListBox& list = *form->CaricaSwf;
+        list.onClick = [] {};
+        list.assignFolder(folder.path());
+        list.windowShown();
+        return list;
     }
+
+    void pressKey(FileListBox& list, WPARAM key) { SendMessageW(list.hwnd(), WM_KEYDOWN, key, 0); }
 
     void resizeContent(int width, int height) { form->Files->setBounds({0, 0, width, height}); }
-
-    std::unique_ptr<TForm1> form;
 };
 
 class RescaleTest : public WindowTest, public testing::WithParamInterface<test::KnownSize> {};
@@ -137,14 +121,12 @@ TEST_F(WindowTest, TextsAndCaptionAreTheDesignedOnes)
 TEST_F(WindowTest, KeyboardMovesThatChangeTheSelectionRaiseTheClick)
 {
     const ProjectFolder folder({"b.zip", "a.zip", "c.zip", "notes.txt"});
-    FileListBox& list = *form->CaricaSwf;
-    list.assignFolder(folder.path());
-    list.windowShown();
+    FileListBox& list = shownList(folder);
     ASSERT_EQ(list.rowTotal(), 3);
     std::vector<int> clicks;
     list.onClick = [&] { clicks.push_back(list.selectedRow()); };
 
-    const auto press = [&](WPARAM key) { SendMessageW(list.hwnd(), WM_KEYDOWN, key, 0); };
+    const auto press = [&](WPARAM key) { pressKey(list, key); };
     press(VK_DOWN); // the first arrow selects the caret's row
     press(VK_DOWN);
     press(VK_UP);
@@ -158,9 +140,7 @@ TEST_F(WindowTest, KeyboardMovesThatChangeTheSelectionRaiseTheClick)
 TEST_F(WindowTest, TypingSelectsTheRowStartingWithWhatWasTyped)
 {
     const ProjectFolder folder({"Colores.zip", "casa.zip", "Animales.zip", "numeros.zip"});
-    FileListBox& list = *form->CaricaSwf;
-    list.assignFolder(folder.path());
-    list.windowShown();
+    FileListBox& list = shownList(folder);
     std::vector<int> clicks;
     list.onClick = [&] { clicks.push_back(list.selectedRow()); };
 
@@ -176,13 +156,10 @@ TEST_F(WindowTest, TypingSelectsTheRowStartingWithWhatWasTyped)
 TEST_F(WindowTest, ARealChangeOfFontRereadsTheFolderAndDropsTheSelection)
 {
     const ProjectFolder folder({"a.zip", "b.zip"});
-    FileListBox& list = *form->CaricaSwf;
-    list.onClick = [] {};
-    list.assignFolder(folder.path());
-    list.windowShown();
-    SendMessageW(list.hwnd(), WM_KEYDOWN, VK_DOWN, 0);
+    FileListBox& list = shownList(folder);
+    pressKey(list, VK_DOWN);
     ASSERT_EQ(list.selectedRow(), 0);
-    std::ofstream(std::filesystem::path(platform::toWide(folder.path())) / L"c.zip") << "x";
+    folder.add("c.zip");
 
     resizeContent(579, 454); // nothing changes: the rows and the selection stay
     EXPECT_EQ(list.rowTotal(), 2);
@@ -201,15 +178,12 @@ TEST_F(WindowTest, ARealChangeOfFontRereadsTheFolderAndDropsTheSelection)
 TEST_F(WindowTest, ARowPickedWhileTheFolderIsReadStaysPicked)
 {
     const ProjectFolder folder({"a.zip", "b.zip"});
-    FileListBox& list = *form->CaricaSwf;
-    list.onClick = [] {};
-    list.assignFolder(folder.path());
-    list.windowShown();
-    std::ofstream(std::filesystem::path(platform::toWide(folder.path())) / L"0.zip") << "x";
+    FileListBox& list = shownList(folder);
+    folder.add("0.zip");
     resizeContent(1158, 908);
     // The worker's rows come back only through the message loop.
-    SendMessageW(list.hwnd(), WM_KEYDOWN, VK_DOWN, 0);
-    SendMessageW(list.hwnd(), WM_KEYDOWN, VK_DOWN, 0);
+    pressKey(list, VK_DOWN);
+    pressKey(list, VK_DOWN);
     ASSERT_EQ(list.selectedFilePath(), folder.path() + "\\b.zip");
     EXPECT_TRUE(runMessagesUntil([&] { return list.rowTotal() == 3; }));
     EXPECT_EQ(list.selectedFilePath(), folder.path() + "\\b.zip");
