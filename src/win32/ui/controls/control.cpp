@@ -216,8 +216,7 @@ Control* Control::moveHolder() const
 
 void Control::moveWindow(const layout::Bounds& bounds)
 {
-    const layout::Bounds now = this->bounds();
-    if (now.left == bounds.left && now.top == bounds.top && now.width == bounds.width && now.height == bounds.height)
+    if (this->bounds() == bounds)
         return;
     SetWindowPos(m_hwnd, nullptr, bounds.left, bounds.top, bounds.width, bounds.height, kMoveFlags);
 }
@@ -235,7 +234,8 @@ void Control::makeHeldMoves()
 {
     std::vector<Control*> held;
     held.swap(m_heldMoves);
-    std::erase_if(held, [](const Control* control) { return !control->m_heldBounds; });
+    const auto alreadyMade = [](const Control* control) { return !control->m_heldBounds; };
+    std::erase_if(held, alreadyMade);
     while (!held.empty()) {
         // One batch for the windows of one parent, each parent's in turn.
         const Control* parent = held.front()->m_parent;
@@ -259,7 +259,7 @@ void Control::makeHeldMoves()
                 control->makeHeldMove();
         }
         // Moving a parent may have moved some of the rest already.
-        std::erase_if(held, [](const Control* control) { return !control->m_heldBounds; });
+        std::erase_if(held, alreadyMade);
     }
 }
 
