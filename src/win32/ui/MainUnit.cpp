@@ -17,6 +17,7 @@
 #include "core/layout/designedlayout.h"
 #include "core/layout/rescalepass.h"
 #include "platform/executable.h"
+#include "platform/namecollator.h"
 #include "platform/programstart.h"
 #include "platform/widetext.h"
 
@@ -48,6 +49,11 @@ std::array<std::string_view, kInstallers.size()> installChoices()
     for (std::size_t i = 0; i < kInstallers.size(); ++i)
         choices[i] = kInstallers[i].choice;
     return choices;
+}
+
+std::string projectFolder()
+{
+    return installPath(deriveBaseFolder(platform::executablePath()), kProjectFolder);
 }
 
 void start(const platform::ProgramCommand& command)
@@ -137,10 +143,16 @@ void TForm1::wireEvents()
     RzButton2->onClick = [this] { RzButton2Click(RzButton2.get()); };
 }
 
+FolderListing TForm1::listProjectFolder()
+{
+    platform::NameCollator collator;
+    return listFolder(projectFolder(), kProjectMask, kProjectMask, collator);
+}
+
 void TForm1::FormCreate(Control*)
 {
     BaseFolder = deriveBaseFolder(platform::executablePath());
-    CaricaSwf->assignFolder(installPath(BaseFolder, kProjectFolder));
+    CaricaSwf->assignFolder(projectFolder(), std::exchange(m_listedEarlier, {}));
 
     // Cursor number 1: the cursor file, or the standard arrow when it cannot be loaded.
     m_customCursor.reset(LoadCursorFromFileW(platform::toWide(installPath(BaseFolder, kCursorFile)).c_str()));

@@ -66,10 +66,10 @@ FileListBox::~FileListBox()
         delete reinterpret_cast<ReadResult*>(message.lParam);
 }
 
-void FileListBox::assignFolder(const std::string& path)
+void FileListBox::assignFolder(const std::string& path, FolderListing listed)
 {
     m_projects.enter(path);
-    m_projects.read();
+    m_projects.read(std::move(listed));
     m_schedule.readDone();
     showRows(kNoRow);
 }

@@ -30,9 +30,10 @@ public:
 
     // Enters `path` as the process's working folder for good and reads its rows and the
     // project count in one listing, on this thread: the window's one read before it
-    // shows. Throws an InOutError, leaving the list on its old folder, when it cannot be
-    // entered.
-    void assignFolder(const std::string& path);
+    // shows; `listed`, a listing of `path` with the list's mask made a moment before,
+    // stands for that listing unless it found nothing. Throws an InOutError, leaving the
+    // list on its old folder, when it cannot be entered.
+    void assignFolder(const std::string& path, FolderListing listed = {});
 
     // The window has been shown: from now on a real change of font or row height reads
     // the folder anew.
