@@ -29,10 +29,6 @@ void ProjectList::read()
 
 void ProjectList::read(FolderListing listing)
 {
-    if (listing.rows.empty() && listing.count == 0) {
-        read();
-        return;
-    }
     if (!m_folder.empty())
         platform::enterFolder(m_folder);
     take(std::move(listing));

@@ -47,8 +47,7 @@ public:
     // shows. Any re-read still running becomes stale.
     void read();
     // As read(), with the rows and the count of `listing`, a listing of this list's
-    // folder with its mask made a moment before; a listing that found nothing (the
-    // folder could not be read then) is made again.
+    // folder with its mask made a moment before, in place of listing it again.
     void read(FolderListing listing);
 
     // A re-read for a worker (see performRead); every earlier request becomes stale.

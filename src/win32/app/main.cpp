@@ -10,7 +10,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -55,11 +57,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     // The projects folder is listed first, before Windows' windowing DLLs load (at their
     // first call): under Wine, which holds every name of a folder while it lists it
     // (about 200 bytes an entry), the process is then a third of the size they make it.
-    // Whatever fails here fails again in the window's own read, which reports it.
-    quintavo::FolderListing listed;
+    // A listing that fails here is made again by the window's own read, which reports it.
+    std::optional<quintavo::FolderListing> listed;
     try {
         listed = TForm1::listProjectFolder();
-    } catch (...) {
+    } catch (const std::exception&) {
     }
     const ComScope com;
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};

@@ -152,7 +152,7 @@ FolderListing TForm1::listProjectFolder()
 void TForm1::FormCreate(Control*)
 {
     BaseFolder = deriveBaseFolder(platform::executablePath());
-    CaricaSwf->assignFolder(projectFolder(), std::exchange(m_listedEarlier, {}));
+    CaricaSwf->assignFolder(projectFolder(), std::exchange(m_listedEarlier, std::nullopt));
 
     // Cursor number 1: the cursor file, or the standard arrow when it cannot be loaded.
     m_customCursor.reset(LoadCursorFromFileW(platform::toWide(installPath(BaseFolder, kCursorFile)).c_str()));

@@ -6,6 +6,7 @@
 #include "core/catalogue/projectlisting.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,7 @@ public:
     // The projects folder listed as FormCreate's read lists it, with no window needed:
     // made before the window and handed to listedEarlier(), it stands for that listing.
     static FolderListing listProjectFolder();
-    void listedEarlier(FolderListing listing) { m_listedEarlier = std::move(listing); }
+    void listedEarlier(std::optional<FolderListing> listing) { m_listedEarlier = std::move(listing); }
 
     void FormCreate(Control* Sender);
     void CaricaSwfClick(Control* Sender);
@@ -67,7 +68,7 @@ private:
     void wireEvents();
     void activated();
 
-    FolderListing m_listedEarlier;
+    std::optional<FolderListing> m_listedEarlier;
     CursorHandle m_customCursor;
     HWND m_lastFocus = nullptr;
     bool m_activatedOnce = false;

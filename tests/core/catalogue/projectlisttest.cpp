@@ -74,7 +74,7 @@ TEST(ProjectListTest, ReadingAgainFollowsTheFolder)
     EXPECT_EQ(namesOf(list), (std::vector<std::string>{"a.zip", "b.zip"}));
 }
 
-TEST(ProjectListTest, AListingMadeBeforeStandsForTheReadUnlessItFoundNothing)
+TEST(ProjectListTest, AListingMadeBeforeStandsForTheFirstRead)
 {
     NeutralFolder install;
     const std::string folder = install.makeFolder("jclic");
@@ -92,8 +92,8 @@ TEST(ProjectListTest, AListingMadeBeforeStandsForTheReadUnlessItFoundNothing)
     EXPECT_EQ(list.count(), 2);
     EXPECT_EQ(platform::currentFolder(), folder) << "the folder is entered all the same";
 
-    // A listing that found nothing (the folder could not be read then) is made again.
-    list.read(FolderListing{});
+    // The next read starts from the rows taken.
+    list.read();
     EXPECT_EQ(namesOf(list), (std::vector<std::string>{"a.zip", "b.zip", "c.zip"}));
     EXPECT_EQ(list.count(), 3);
 }

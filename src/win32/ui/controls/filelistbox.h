@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace quintavo::win32 {
@@ -31,9 +32,9 @@ public:
     // Enters `path` as the process's working folder for good and reads its rows and the
     // project count in one listing, on this thread: the window's one read before it
     // shows; `listed`, a listing of `path` with the list's mask made a moment before,
-    // stands for that listing unless it found nothing. Throws an InOutError, leaving the
+    // stands for that listing when there is one. Throws an InOutError, leaving the
     // list on its old folder, when it cannot be entered.
-    void assignFolder(const std::string& path, FolderListing listed = {});
+    void assignFolder(const std::string& path, std::optional<FolderListing> listed = std::nullopt);
 
     // The window has been shown: from now on a real change of font or row height reads
     // the folder anew.
