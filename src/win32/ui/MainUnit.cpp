@@ -51,11 +51,6 @@ std::array<std::string_view, kInstallers.size()> installChoices()
     return choices;
 }
 
-std::string projectFolder()
-{
-    return installPath(deriveBaseFolder(platform::executablePath()), kProjectFolder);
-}
-
 void start(const platform::ProgramCommand& command)
 {
     // Never waited for, and a failed start is not reported.
@@ -146,13 +141,14 @@ void TForm1::wireEvents()
 FolderListing TForm1::listProjectFolder()
 {
     platform::NameCollator collator;
-    return listFolder(projectFolder(), kProjectMask, kProjectMask, collator);
+    return listFolder(installPath(deriveBaseFolder(platform::executablePath()), kProjectFolder), kProjectMask,
+                      kProjectMask, collator);
 }
 
 void TForm1::FormCreate(Control*)
 {
     BaseFolder = deriveBaseFolder(platform::executablePath());
-    CaricaSwf->assignFolder(projectFolder(), std::exchange(m_listedEarlier, std::nullopt));
+    CaricaSwf->assignFolder(installPath(BaseFolder, kProjectFolder), std::exchange(m_listedEarlier, std::nullopt));
 
     // Cursor number 1: the cursor file, or the standard arrow when it cannot be loaded.
     m_customCursor.reset(LoadCursorFromFileW(platform::toWide(installPath(BaseFolder, kCursorFile)).c_str()));
