@@ -24,18 +24,7 @@ void ProjectList::read()
 {
     if (!m_folder.empty())
         platform::enterFolder(m_folder);
-    take(listFolder(m_folder, m_mask, kProjectMask, m_collator, *m_rows));
-}
-
-void ProjectList::read(FolderListing listing)
-{
-    if (!m_folder.empty())
-        platform::enterFolder(m_folder);
-    take(std::move(listing));
-}
-
-void ProjectList::take(FolderListing listing)
-{
+    FolderListing listing = listFolder(m_folder, m_mask, kProjectMask, m_collator, *m_rows);
     m_rows = std::make_shared<const FolderRows>(std::move(listing.rows));
     m_count = listing.count;
     m_acceptedGeneration = ++m_generation;

@@ -66,13 +66,10 @@ FileListBox::~FileListBox()
         delete reinterpret_cast<ReadResult*>(message.lParam);
 }
 
-void FileListBox::assignFolder(const std::string& path, std::optional<FolderListing> listed)
+void FileListBox::assignFolder(const std::string& path)
 {
     m_projects.enter(path);
-    if (listed)
-        m_projects.read(std::move(*listed));
-    else
-        m_projects.read();
+    m_projects.read();
     m_schedule.readDone();
     showRows(kNoRow);
 }
