@@ -148,8 +148,9 @@ void FileListBox::takeReadRows(ReadResult result)
         return;
     int picked = selectedRow();
     replaceRows([&](ProjectList& list) {
-        picked = list.accept(std::move(result), picked).selectedRow;
-        return true;
+        const TakenRows taken = list.accept(std::move(result), picked);
+        picked = taken.selectedRow;
+        return taken.taken;
     });
     if (picked >= 0)
         selectRow(picked);

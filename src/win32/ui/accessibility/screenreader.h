@@ -15,10 +15,11 @@ namespace quintavo::win32 {
 // The name a list's row shows, by its number from 0.
 using RowName = std::function<std::wstring(std::size_t row)>;
 
-// Makes the control's window answer screen readers with the role and name the layout table gives it:
-// a name left empty in the table is the window's text as it is when asked; a list's rows
-// are named by `rowName`; a push button's default action clicks it. Everything else is
-// the system's standard answer for the window. Lasts as long as the window.
+// Makes the control's window answer screen readers with the role and name the layout
+// table gives it: a name left empty in the table is the window's text as it is when
+// asked; a list's rows are named by `rowName`; a push button's default action clicks it.
+// Everything else is the system's standard answer for the window. Lasts as long as the
+// window.
 void describeForScreenReaders(Control& control, const layout::design::AccessibleDesign& described,
                               RowName rowName = {});
 

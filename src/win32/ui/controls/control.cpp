@@ -214,7 +214,7 @@ Control* Control::moveHolder() const
     return nullptr;
 }
 
-void Control::moveWindow(const layout::Bounds& bounds)
+void Control::moveWindow(const layout::Bounds& bounds) const
 {
     if (this->bounds() == bounds)
         return;
@@ -223,11 +223,8 @@ void Control::moveWindow(const layout::Bounds& bounds)
 
 void Control::makeHeldMove() const
 {
-    if (!m_heldBounds)
-        return;
-    const layout::Bounds b = *m_heldBounds;
-    m_heldBounds.reset();
-    SetWindowPos(m_hwnd, nullptr, b.left, b.top, b.width, b.height, kMoveFlags);
+    if (m_heldBounds)
+        moveWindow(*std::exchange(m_heldBounds, std::nullopt));
 }
 
 void Control::makeHeldMoves()

@@ -134,7 +134,7 @@ private:
     void remakeFont();
     // The ancestor holding moves now, or none.
     Control* moveHolder() const;
-    void moveWindow(const layout::Bounds& bounds);
+    void moveWindow(const layout::Bounds& bounds) const;
     // Makes the move held for this control, if one is.
     void makeHeldMove() const;
     void makeHeldMoves();
