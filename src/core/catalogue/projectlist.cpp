@@ -24,7 +24,18 @@ void ProjectList::read()
 {
     if (!m_folder.empty())
         platform::enterFolder(m_folder);
-    FolderListing listing = listFolder(m_folder, m_mask, kProjectMask, m_collator, *m_rows);
+    take(listFolder(m_folder, m_mask, kProjectMask, m_collator, *m_rows));
+}
+
+void ProjectList::read(FolderListing listing)
+{
+    if (!m_folder.empty())
+        platform::enterFolder(m_folder);
+    take(std::move(listing));
+}
+
+void ProjectList::take(FolderListing listing)
+{
     m_rows = std::make_shared<const FolderRows>(std::move(listing.rows));
     m_count = listing.count;
     m_acceptedGeneration = ++m_generation;

@@ -3,6 +3,7 @@
 
 #include "core/catalogue/folderrows.h"
 #include "core/catalogue/offthreadread.h"
+#include "core/catalogue/projectlisting.h"
 
 #include "platform/namecollator.h"
 
@@ -45,6 +46,9 @@ public:
     // project count in one listing, on the calling thread: the read before the window
     // shows. Any re-read still running becomes stale.
     void read();
+    // As read(), with the rows and the count of `listing`, a listing of this list's
+    // folder with its mask made a moment before, in place of listing it again.
+    void read(FolderListing listing);
 
     // A re-read for a worker (see performRead); every earlier request becomes stale.
     ReadRequest requestRead();
@@ -70,6 +74,7 @@ public:
     long long count() const { return m_count; }
 
 private:
+    void take(FolderListing listing);
     // The row holding `name`, looking first at `likely`; -1 when none does.
     int rowNamed(std::string_view name, int likely) const;
 

@@ -10,7 +10,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -52,6 +54,15 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
     keepDllSearchToTheSystem();
     using namespace quintavo::win32;
+    // The projects folder is listed first, before Windows' windowing DLLs load (at their
+    // first call): under Wine, which holds every name of a folder while it lists it
+    // (about 200 bytes an entry), the process is then a third of the size they make it.
+    // A listing that fails here is made again by the window's own read, which reports it.
+    std::optional<quintavo::FolderListing> listed;
+    try {
+        listed = TForm1::listProjectFolder();
+    } catch (const std::exception&) {
+    }
     const ComScope com;
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
@@ -60,6 +71,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     try {
         ApplicationWindow application;
         TForm1 form(application.hwnd());
+        form.listedEarlier(std::move(listed));
         application.setMainWindow(form.hwnd());
         try {
             form.FormCreate(&form);

@@ -17,6 +17,7 @@
 #include "core/layout/designedlayout.h"
 #include "core/layout/rescalepass.h"
 #include "platform/executable.h"
+#include "platform/namecollator.h"
 #include "platform/programstart.h"
 #include "platform/widetext.h"
 
@@ -137,10 +138,17 @@ void TForm1::wireEvents()
     RzButton2->onClick = [this] { RzButton2Click(RzButton2.get()); };
 }
 
+FolderListing TForm1::listProjectFolder()
+{
+    platform::NameCollator collator;
+    return listFolder(installPath(deriveBaseFolder(platform::executablePath()), kProjectFolder), kProjectMask,
+                      kProjectMask, collator);
+}
+
 void TForm1::FormCreate(Control*)
 {
     BaseFolder = deriveBaseFolder(platform::executablePath());
-    CaricaSwf->assignFolder(installPath(BaseFolder, kProjectFolder));
+    CaricaSwf->assignFolder(installPath(BaseFolder, kProjectFolder), std::exchange(m_listedEarlier, std::nullopt));
 
     // Cursor number 1: the cursor file, or the standard arrow when it cannot be loaded.
     m_customCursor.reset(LoadCursorFromFileW(platform::toWide(installPath(BaseFolder, kCursorFile)).c_str()));

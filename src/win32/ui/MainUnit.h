@@ -3,8 +3,10 @@
 
 #include "controls/control.h"
 #include "core/catalogue/modulestate.h"
+#include "core/catalogue/projectlisting.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,11 @@ public:
     std::unique_ptr<Button> RzButton2;
     std::unique_ptr<ComboBox> Installa;
 
+    // The projects folder listed as FormCreate's read lists it, with no window needed:
+    // made before the window and handed to listedEarlier(), it stands for that listing.
+    static FolderListing listProjectFolder();
+    void listedEarlier(std::optional<FolderListing> listing) { m_listedEarlier = std::move(listing); }
+
     void FormCreate(Control* Sender);
     void CaricaSwfClick(Control* Sender);
     void VaiIndietroClick(Control* Sender);
@@ -61,6 +68,7 @@ private:
     void wireEvents();
     void activated();
 
+    std::optional<FolderListing> m_listedEarlier;
     CursorHandle m_customCursor;
     HWND m_lastFocus = nullptr;
     bool m_activatedOnce = false;

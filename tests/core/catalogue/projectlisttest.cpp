@@ -4,6 +4,7 @@
 #include "core/catalogue/installlayout.h"
 #include "core/catalogue/projectfolder.h"
 #include "core/catalogue/projectlist.h"
+#include "core/catalogue/projectlisting.h"
 #include "hiddenfile.h"
 #include "neutralfolder.h"
 #include "rownames.h"
@@ -71,6 +72,30 @@ TEST(ProjectListTest, ReadingAgainFollowsTheFolder)
     install.makeFile("jclic/a.zip");
     list.read();
     EXPECT_EQ(namesOf(list), (std::vector<std::string>{"a.zip", "b.zip"}));
+}
+
+TEST(ProjectListTest, AListingMadeBeforeStandsForTheFirstRead)
+{
+    NeutralFolder install;
+    const std::string folder = install.makeFolder("jclic");
+    install.makeFile("jclic/b.zip");
+    install.makeFile("jclic/a.zip");
+    platform::NameCollator collator;
+    FolderListing before = listFolder(folder, "*.zip", kProjectMask, collator);
+    install.makeFile("jclic/c.zip"); // come after the listing: not in the first read
+
+    ProjectList list;
+    list.setMask("*.zip");
+    list.enter(folder);
+    list.read(std::move(before));
+    EXPECT_EQ(namesOf(list), (std::vector<std::string>{"a.zip", "b.zip"}));
+    EXPECT_EQ(list.count(), 2);
+    EXPECT_EQ(platform::currentFolder(), folder) << "the folder is entered all the same";
+
+    // The next read starts from the rows taken.
+    list.read();
+    EXPECT_EQ(namesOf(list), (std::vector<std::string>{"a.zip", "b.zip", "c.zip"}));
+    EXPECT_EQ(list.count(), 3);
 }
 
 TEST(ProjectListTest, AFolderThatCannotBeEnteredLeavesTheListAsItWas)

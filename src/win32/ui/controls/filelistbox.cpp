@@ -66,10 +66,13 @@ FileListBox::~FileListBox()
         delete reinterpret_cast<ReadResult*>(message.lParam);
 }
 
-void FileListBox::assignFolder(const std::string& path)
+void FileListBox::assignFolder(const std::string& path, std::optional<FolderListing> listed)
 {
     m_projects.enter(path);
-    m_projects.read();
+    if (listed)
+        m_projects.read(std::move(*listed));
+    else
+        m_projects.read();
     m_schedule.readDone();
     showRows(kNoRow);
 }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace quintavo::win32 {
@@ -30,9 +31,10 @@ public:
 
     // Enters `path` as the process's working folder for good and reads its rows and the
     // project count in one listing, on this thread: the window's one read before it
-    // shows. Throws an InOutError, leaving the list on its old folder, when it cannot be
-    // entered.
-    void assignFolder(const std::string& path);
+    // shows; `listed`, a listing of `path` with the list's mask made a moment before,
+    // stands for that listing when there is one. Throws an InOutError, leaving the
+    // list on its old folder, when it cannot be entered.
+    void assignFolder(const std::string& path, std::optional<FolderListing> listed = std::nullopt);
 
     // The window has been shown: from now on a real change of font or row height reads
     // the folder anew.
