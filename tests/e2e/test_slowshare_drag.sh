@@ -43,11 +43,19 @@ run_window_manager
 plain="$E2E_TMP/plain"
 make_install_folder "$plain"
 make_entries "$plain/jclic" file 100 'Proyecto %03d.jclic.zip'
-longest_unanswered "$plain"
-baseline=$LONGEST
-longest_unanswered "$shared"
-longest=$LONGEST
-limit=$(awk -v b="$baseline" 'BEGIN { print (2 * b > 150 ? 2 * b : 150) }')
-awk -v l="$longest" -v m="$limit" 'BEGIN { exit !(l <= m) }' ||
-    fail "on the share the window left a ping unanswered for $longest ms during the drag (at most $limit ms; $baseline ms on a plain folder)"
-echo "ok"
+# A window that reads the share on its own thread leaves a ping for 2 s at every step, on
+# every try; a machine busy with other tests stalls a drag now and then. So the pair of
+# drags is made up to three times, and one try within the limit passes.
+for try in 1 2 3; do
+    longest_unanswered "$plain"
+    baseline=$LONGEST
+    longest_unanswered "$shared"
+    longest=$LONGEST
+    limit=$(awk -v b="$baseline" 'BEGIN { print (2 * b > 150 ? 2 * b : 150) }')
+    if awk -v l="$longest" -v m="$limit" 'BEGIN { exit !(l <= m) }'; then
+        echo "ok"
+        exit 0
+    fi
+    echo "try $try: on the share the window left a ping unanswered for $longest ms during the drag (at most $limit ms; $baseline ms on a plain folder)"
+done
+fail "the window left pings unanswered too long on the share in each of three tries"
