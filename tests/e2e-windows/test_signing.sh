@@ -31,6 +31,10 @@ openssl x509 -req -in request.pem -CA ca.pem -CAkey ca.key -CAcreateserial -out 
 QUINTAVO_SIGN_CERT=cert.pem QUINTAVO_SIGN_KEY=key.pem "$QUINTAVO_SOURCE/scripts/package-windows" "$E2E_TMP/out" \
     >package.log 2>&1 || { cat package.log >&2; fail "package-windows failed"; }
 grep -q "^Signing with $E2E_TMP/cert.pem$" package.log || fail "package-windows did not say it signs: $(cat package.log)"
+# It packages the programs this suite is running: a configure or build that made any of
+# them again would rewrite them under the tests starting them.
+grep -qx "ninja: no work to do." package.log ||
+    fail "packaging the built folder built it again: $(grep -m 3 '^\[' package.log | tr '\n' ' ')"
 
 out=$E2E_TMP/out
 unzip -q "$out"/Quintavo-*-win64.zip -d zip
