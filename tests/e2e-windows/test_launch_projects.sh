@@ -34,8 +34,7 @@ press End && expect_java_exe_start "$install" "${rows[last]}"
 # rescale took the list's row height from the list's height beside the designed bars.
 read -r width height < <(window_size "$window")
 read -r _ _ list_top _ _ < <(layout "$width" "$height" | grep '^CaricaSwf ')
-designed_bars=$(design_table | awk '$1 == "Esci" || $1 == "VaiIndietro" || $1 == "Panel1" { sum += $5 } END { print sum }')
-pitch=$(item_height $((height - 2 - designed_bars)))
+pitch=$(row_height 579 454 "$width" "$height")
 for row in 2 2 0; do
     click_at "$window" 100 $((list_top + 2 + row * pitch + pitch / 2))
     expect_java_exe_start "$install" "${rows[row]}"

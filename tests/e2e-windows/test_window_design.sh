@@ -50,8 +50,7 @@ wait_until 10 full_width || fail "the maximised window is $width x $height"
 # below the last. The first rescale took the row height from the list's height beside
 # the designed bars.
 read -r _ x list_top w h < <(layout "$width" "$height" | grep '^CaricaSwf ')
-designed_bars=$(design_table | awk '$1 == "Esci" || $1 == "VaiIndietro" || $1 == "Panel1" { sum += $5 } END { print sum }')
-pitch=$(item_height $((height - 2 - designed_bars)))
+pitch=$(row_height 579 454 "$width" "$height")
 rest=$((list_top + 2 + projects * pitch))
 
 # shows_maximised_rows: the maximised window shows its layout and its rows.

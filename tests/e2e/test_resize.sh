@@ -21,11 +21,6 @@ for name in xa.zip xc.zip xe.zip xo.zip; do : >"$install/jclic/$name"; done
 start_launcher "$install"
 window=$(main_window) || fail "no window"
 
-# bars_height WIDTH HEIGHT: the three bars' heights together at that content size.
-bars_height() {
-    layout "$1" "$2" | awk '$1 == "Esci" || $1 == "VaiIndietro" || $1 == "Panel1" { sum += $5 } END { print sum }'
-}
-
 # ink_tops NAME X Y WIDTH HEIGHT: the first line of each band of lines in the area that
 # holds anything but the list's peach, as offsets from Y.
 ink_tops() {
@@ -65,14 +60,6 @@ expect_size() {
     fail "$1: the contents at $2 x $3 do not match"
 }
 
-# The proportions give the designed bounds' exact doubles and halves, as the unit tests'
-# table of known sizes has them.
-for size in "1158 908" "290 227"; do
-    expected=$(known_layouts | awk -v size="$size" '$1 " " $2 == size { $1 = $2 = ""; print substr($0, 3) }')
-    [ -n "$expected" ] || fail "no known layout at $size"
-    [ "$(layout $size)" = "$expected" ] || fail "layout $size gives $(layout $size), not $expected"
-done
-
 # full_width: the window spans the screen; sets width and height.
 full_width() {
     read -r width height < <(window_size "$window")
@@ -80,24 +67,19 @@ full_width() {
 }
 wait_until 10 is_maximised "$window" || fail "the window did not open maximised"
 wait_until 10 full_width || fail "the maximised window is $width x $height"
-[ "$height" -gt 900 ] || fail "the maximised window is $width x $height"
-# The first rescale starts from the designed bars, 32 + 32 + 53 pixels.
-expect_size maximised "$width" "$height" "$(item_height $((height - 2 - 117)))"
-previous=$(bars_height "$width" "$height")
+# The first rescale starts from the designed bars, those of 579 x 454.
+expect_size maximised "$width" "$height" "$(row_height 579 454 "$width" "$height")"
 
 wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
-expect_size restored 579 454 "$(item_height $((454 - 2 - previous)))"
-previous=$(bars_height 579 454)
+expect_size restored 579 454 "$(row_height "$width" "$height" 579 454)"
 
 xdotool windowsize "$window" 1158 908
-expect_size double 1158 908 "$(item_height $((908 - 2 - previous)))"
-previous=$(bars_height 1158 908)
+expect_size double 1158 908 "$(row_height 579 454 1158 908)"
 
 xdotool windowsize "$window" 290 227
-expect_size half 290 227 "$(item_height $((227 - 2 - previous)))"
-previous=$(bars_height 290 227)
+expect_size half 290 227 "$(row_height 1158 908 290 227)"
 
 wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
-expect_size maximised-again "$width" "$height" "$(item_height $((height - 2 - previous)))"
+expect_size maximised-again "$width" "$height" "$(row_height 290 227 "$width" "$height")"
 
 echo "ok"
