@@ -21,30 +21,6 @@ for name in xa.zip xc.zip xe.zip xo.zip; do : >"$install/jclic/$name"; done
 start_launcher "$install"
 window=$(main_window) || fail "no window"
 
-# ink_tops NAME X Y WIDTH HEIGHT: the first line of each band of lines in the area that
-# holds anything but the list's peach, as offsets from Y.
-ink_tops() {
-    convert "$E2E_TMP/$1.png" -crop "$4x$5+$2+$3" +repage -fill magenta -opaque 'rgb(240,202,166)' \
-        -fill white +opaque magenta -fill black -opaque magenta -colorspace gray -scale "1x$5!" -depth 8 txt:- |
-        tail -n +2 | sed -E 's/^0,([0-9]+): \(([0-9.]+).*/\1 \2/' |
-        awk '{ ink = $2 > 0 } ink && !before { print $1 } { before = ink }'
-}
-
-# row_pitch NAME WIDTH HEIGHT ROW_HEIGHT: the distances between the list's last three rows
-# (the first row carries the focus frame): from the tops of their icons when rows are 17
-# pixels or more (the icons are 16 high), else from the tops of their names.
-row_pitch() {
-    local x y w h area
-    read -r _ x y w h < <(layout "$2" "$3" | grep '^CaricaSwf ')
-    if [ "$4" -ge 17 ]; then
-        area=$((x + 2 + 4))
-    else
-        area=$((x + 2 + 24 + 2))
-    fi
-    ink_tops "$1" "$area" $((y + 2)) 16 $((h - 4)) |
-        awk '{ top[NR] = $1 } END { if (NR >= 3) printf "%d %d", top[NR - 1] - top[NR - 2], top[NR] - top[NR - 1] }'
-}
-
 # at_size NAME WIDTH HEIGHT ROW_HEIGHT: the window's contents are WIDTH x HEIGHT, laid out
 # by the proportions, with rows ROW_HEIGHT pixels high; the snapshot is kept as NAME.
 at_size() {
