@@ -17,8 +17,8 @@ E2E_TMP=$(mktemp -d /tmp/quintavo-e2e.XXXXXX)
 export E2E_TMP
 export_no_session_bus
 E2E_PIDS=()
-# What the launcher is run with (nothing here; Wine for Windows),
-# and the launcher's file name in an install folder.
+# What the launcher is run with (nothing here; Wine for Windows), and its file name in an
+# install folder.
 E2E_RUNNER=()
 E2E_LAUNCHER_FILE=quintavo
 # The process groups of the programs the launcher started: each leads a session of its
@@ -432,8 +432,9 @@ ink_tops() {
 }
 
 # row_pitch NAME WIDTH HEIGHT ROW_HEIGHT: in snapshot NAME of the window at that size, the
-# distances between the list's last three rows (the first row may carry the focus frame): from the tops of their icons when rows are 17
-# pixels or more (the icons are 16 high), else from the tops of their names.
+# distances between the list's last three rows (the first row may carry the focus frame):
+# from the tops of their icons when rows are 17 pixels or more (the icons are 16 high),
+# else from the tops of their names.
 row_pitch() {
     local x y w h area
     read -r _ x y w h < <(layout "$2" "$3" | grep '^CaricaSwf ')
