@@ -6,10 +6,9 @@
 # run's Wine prefix, so it has a wineserver of its own and tests can run side by side.
 #
 # Environment: QUINTAVO_EXE (quintavo.exe), QUINTAVO_SOURCE (the repository), E2E_STANDIN
-# (the recording stand-in), E2E_DESIGN (the program that prints the designed layout),
-# E2E_WINE_PREFIX (the run's Wine prefix, made here once when missing).
+# (the recording stand-in), E2E_WINE_PREFIX (the run's Wine prefix, made here once when
+# missing).
 : "${E2E_STANDIN:?the stand-in program}"
-: "${E2E_DESIGN:?the designed layout printer}"
 : "${E2E_WINE_PREFIX:?the run Wine prefix}"
 
 # A test that cannot run here says so, and CTest reports it as skipped.
@@ -19,8 +18,8 @@ for tool in wine wineboot wineserver; do
 done
 
 source "$QUINTAVO_SOURCE/tests/e2e/lib.sh"
-# The launcher and the layout printer are Windows programs; the rest of the Linux tests'
-# helpers serve as they are. Those that work otherwise here are named for what they do.
+# The launcher is a Windows program; the rest of the Linux tests' helpers serve as they
+# are. Those that work otherwise here are named for what they do.
 E2E_RUNNER=(wine)
 E2E_LAUNCHER_FILE=quintavo.exe
 
