@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -121,6 +122,15 @@ TEST_F(JavaPrefsTest, StoredAnswersAndOtherKeysAreKept)
     if (!javaRuns())
         GTEST_SKIP() << "no java to read the answers back";
     EXPECT_EQ(readByJava(), "JClic=" + home + "/JClic\nlanguage=eu\nzz=a&b<c>\"d'\\u00e9\n");
+}
+
+TEST_F(JavaPrefsTest, AnAnswerStoredMeanwhileIsKept)
+{
+    // JClic may have stored its own answer since the launcher read the node.
+    storeAsJavaWould("  <entry key=\"language\" value=\"eu\"/>\n");
+    EXPECT_TRUE(platform::addUserPreferences("edu/xtec", {{"language", "ca"}, {"JClic", "/srv/j"}}));
+    EXPECT_EQ(platform::readUserPreferences("edu/xtec"),
+              (std::map<std::string, std::string>{{"JClic", "/srv/j"}, {"language", "eu"}}));
 }
 
 TEST_F(JavaPrefsTest, AStoredFolderThatIsGoneIsMadeAgain)
