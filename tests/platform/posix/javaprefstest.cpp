@@ -157,6 +157,25 @@ TEST_F(JavaPrefsTest, ASchoolFileIsLeftForJClicToRead)
             unlink(file.c_str());
         }
     }
+    // The Java runtime's lib folder, the runtime found from the real path of the java
+    // the launcher would start (a link on PATH, as Debian's alternatives make it).
+    const std::string runtime = root.makeFolder("jre");
+    root.makeFolder("jre/bin");
+    root.makeFolder("jre/lib");
+    writeText(runtime + "/bin/java", "#!/bin/sh\n");
+    ASSERT_EQ(chmod((runtime + "/bin/java").c_str(), 0755), 0);
+    const std::string bin = root.makeFolder("bin");
+    root.makeLink("bin/java", runtime + "/bin/java");
+    const std::string path = getenv("PATH");
+    setenv("PATH", (bin + ":" + path).c_str(), 1);
+    writeText(runtime + "/lib/edu.xtec.properties", "language=gl\n");
+    jclic::answerFirstRunQuestions(projects);
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_FALSE(isFolder(userRoot() + "/edu")) << "a school file in the runtime's lib folder";
+    jclic::answerFirstRunQuestions(projects);
+    EXPECT_TRUE(isFolder(userRoot() + "/edu")) << "a runtime that is not the one started";
+    ASSERT_EQ(system(("rm -rf '" + userRoot() + "' '" + home + "/JClic'").c_str()), 0);
+
     // Once the node holds a key JClic reads no such file: the missing answers come.
     writeText(projects + "/.edu.xtec.properties", "language=gl\n");
     storeAsJavaWould("  <entry key=\"other\" value=\"1\"/>\n");
