@@ -15,6 +15,9 @@ source "$QUINTAVO_SOURCE/scripts/common.sh"
 # as this test's by their environment.
 E2E_TMP=$(mktemp -d /tmp/quintavo-e2e.XXXXXX)
 export E2E_TMP
+# Java's user home, for the launcher's answers to JClic's first-run questions and for the
+# real JClic: never the real user's. No test makes it but one that wants the answers.
+export JAVA_TOOL_OPTIONS="-Duser.home=$E2E_TMP/javahome"
 export_no_session_bus
 E2E_PIDS=()
 # What the launcher is run with (nothing here; Wine for Windows), and its file name in an

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/programstart.h"
 
-#include "core/launch/searchfolders.h"
-#include "platform/pathsyntax.h"
 #include "posix/childlocale.h"
 #include "posix/programend.h"
+#include "posix/programsearch.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -124,34 +123,6 @@ std::vector<char*> pointerList(const std::vector<std::string>& texts)
         list.push_back(const_cast<char*>(text.c_str()));
     list.push_back(nullptr);
     return list;
-}
-
-// PATH as the C library's own search reads it: the system's default list when unset.
-std::string searchList()
-{
-    if (const char* path = std::getenv("PATH"))
-        return path;
-    std::string list(confstr(_CS_PATH, nullptr, 0), '\0');
-    if (list.empty())
-        return list;
-    confstr(_CS_PATH, list.data(), list.size());
-    list.pop_back();
-    return list;
-}
-
-// The files a program named `name` may be: itself when it names a folder; otherwise
-// `name` in each absolute PATH folder, in order, never in the working folder.
-std::vector<std::string> programCandidates(const std::string& name)
-{
-    if (name.find('/') != std::string::npos)
-        return {name};
-    std::vector<std::string> candidates;
-    for (std::string& folder : programSearchFolders(searchList(), kPathListSeparator, isAbsolutePath)) {
-        if (!folder.ends_with('/'))
-            folder.push_back('/');
-        candidates.push_back(folder + name);
-    }
-    return candidates;
 }
 
 int openPidDescriptor(pid_t pid)

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/programstart.h"
 
-#include "core/launch/searchfolders.h"
-#include "platform/executable.h"
 #include "platform/pathsyntax.h"
 #include "platform/widetext.h"
+#include "win32/programsearch.h"
 #include "win32/startcalls.h"
 #include "win32/systempath.h"
-#include "win32/systemtext.h"
 
 #include <windows.h>
 #include <shellapi.h>
@@ -21,56 +19,6 @@ namespace {
 bool namesFolder(std::string_view program)
 {
     return std::ranges::any_of(program, endsFolderPart);
-}
-
-std::string launcherFolder()
-{
-    std::string path = executablePath();
-    const auto cut = std::find_if(path.rbegin(), path.rend(), endsFolderPart);
-    path.erase(cut.base(), path.end());
-    return path;
-}
-
-std::string systemFolder(UINT (*folderOf)(LPWSTR, UINT))
-{
-    return fromWide(systemText([&](wchar_t* buffer, UINT room) { return folderOf(buffer, room); }));
-}
-
-std::string environmentPath()
-{
-    return fromWide(
-        systemText([](wchar_t* buffer, DWORD room) { return GetEnvironmentVariableW(L"PATH", buffer, room); }));
-}
-
-// The folders a program named without a folder is looked for in, in the order Windows
-// itself looks, less the working folder and every relative PATH entry: the launcher's
-// folder, the system folder, the Windows folder, then PATH's absolute folders. The
-// working folder is the project folder, which may come from a stick or a share; a
-// "java.exe" among the projects must not run in Java's place.
-std::vector<std::string> searchFolders()
-{
-    std::vector<std::string> folders{launcherFolder(), systemFolder(GetSystemDirectoryW),
-                                     systemFolder(GetWindowsDirectoryW)};
-    for (std::string& folder : programSearchFolders(environmentPath(), kPathListSeparator, isAbsolutePath))
-        folders.push_back(std::move(folder));
-    return folders;
-}
-
-// The full path of the file `program` names in the first of searchFolders() that holds
-// it, ".exe" added when it names no extension; empty when it is nowhere. Each folder is
-// tried whole, so a ";" in the launcher's own folder cannot split it into a relative one.
-std::wstring findProgram(std::string_view program)
-{
-    std::string name(program);
-    if (name.find('.') == std::string::npos)
-        name.append(".exe");
-    for (const std::string& folder : searchFolders()) {
-        std::wstring candidate = systemPath(folder, name);
-        const DWORD attributes = GetFileAttributesW(candidate.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
-            return candidate;
-    }
-    return {};
 }
 
 // The line after the program's own piece, quoted or not: what the shell takes as the

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/catalogue/modulestate.h"
+#include "core/jclic/firstrun.h"
 #include "core/layout/designedlayout.h"
 
 #include <QWidget>
@@ -51,6 +52,7 @@ public:
     void FormActivate(QObject* Sender);
 
     ProgramStarter& programStarter() { return *m_starter; }
+    bool jclicAnswersUnderWay() const { return m_jclicAnswers.underWay(); }
 
     static QString caption();
 
@@ -67,6 +69,7 @@ private:
     CursorTable& m_screenCursors;
     ProgramStarter* m_starter = nullptr; // a child QObject
     bool m_activated = false;
+    jclic::FirstRunAnswering m_jclicAnswers;
 };
 
 } // namespace quintavo
