@@ -20,8 +20,13 @@ SetCompressor /SOLID lzma
 !define RECORD "desinstalar.ini"
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quintavo"
+; The inbound rule of an install for every user that blocks JClic's port; the MSI's has
+; the same name.
+!define FIREWALL_RULE "Quintavo: JClic 5872"
 
 ; Exit codes, besides 0 (done), 1 (cancelled) and 2 (failed).
+!define EXIT_UNSAFE_FOLDER 5    ; ERROR_ACCESS_DENIED
+!define EXIT_LINKED_FOLDER 681  ; ERROR_STOPPED_ON_SYMLINK
 !define EXIT_LAUNCHER_OPEN 32   ; Windows' ERROR_SHARING_VIOLATION
 !define EXIT_BAD_OPTION 87      ; ERROR_INVALID_PARAMETER
 !define EXIT_NEEDS_ADMIN 740    ; ERROR_ELEVATION_REQUIRED
@@ -62,6 +67,12 @@ VIAddVersionKey /LANG=1034 "LegalCopyright" "GPL-3.0-or-later"
         SetErrorLevel ${EXIT_LAUNCHER_OPEN}
         Quit
     ${EndIf}
+!macroend
+
+; Removes the firewall rule of an install for every user; nothing when there is none.
+!macro UNBLOCK_JCLIC_PORT
+    nsExec::ExecToLog '"$SYSDIR\netsh.exe" advfirewall firewall delete rule name="${FIREWALL_RULE}" dir=in protocol=TCP localport=5872'
+    Pop $0
 !macroend
 
 ; The uninstall entry's scope: "todos" (HKLM, the all-users Start menu) or "usuario".

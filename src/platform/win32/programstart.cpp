@@ -73,6 +73,17 @@ std::wstring findProgram(std::string_view program)
     return {};
 }
 
+// Whether an argument keeps its bounds on the line as the core writes it, each piece in
+// plain quotes: a double quote would end it there, and a control character (a line end,
+// say) has no place in a path or a name.
+bool fitsOnTheLine(std::string_view argument)
+{
+    return std::ranges::none_of(argument, [](char c) {
+        const auto code = static_cast<unsigned char>(c);
+        return c == '"' || code < 0x20 || code == 0x7F;
+    });
+}
+
 // The line after the program's own piece, quoted or not: what the shell takes as the
 // program's parameters.
 std::wstring parametersOf(const ProgramCommand& command)
@@ -113,7 +124,7 @@ bool StartedProgram::collectIfEnded()
 StartCalls systemStartCalls()
 {
     return {
-        [](const std::wstring& application, std::wstring& line) -> unsigned long {
+        [](const std::wstring& application, std::wstring& line, const std::wstring& folder) -> unsigned long {
             STARTUPINFOW startup{};
             startup.cb = sizeof startup;
             startup.dwFlags = STARTF_USESHOWWINDOW;
@@ -123,13 +134,14 @@ StartCalls systemStartCalls()
             // a console window of its own, which takes the focus from the list and ends
             // JClic when closed. Programs with windows of their own are not affected.
             if (!CreateProcessW(application.empty() ? nullptr : application.c_str(), line.data(), nullptr, nullptr,
-                                FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &startup, &started))
+                                FALSE, CREATE_NO_WINDOW, nullptr, folder.empty() ? nullptr : folder.c_str(), &startup,
+                                &started))
                 return GetLastError();
             CloseHandle(started.hThread);
             CloseHandle(started.hProcess);
             return 0;
         },
-        [](const std::wstring& program, const std::wstring& parameters) {
+        [](const std::wstring& program, const std::wstring& parameters, const std::wstring& folder) {
             SHELLEXECUTEINFOW info{};
             info.cbSize = sizeof info;
             // No error box of the shell's own: a failed start stays silent. The call
@@ -138,6 +150,7 @@ StartCalls systemStartCalls()
             info.lpVerb = L"open";
             info.lpFile = program.c_str();
             info.lpParameters = parameters.empty() ? nullptr : parameters.c_str();
+            info.lpDirectory = folder.empty() ? nullptr : folder.c_str();
             info.nShow = SW_SHOWNORMAL;
             return ShellExecuteExW(&info) != FALSE;
         },
@@ -146,8 +159,11 @@ StartCalls systemStartCalls()
 
 std::optional<StartedProgram> startProgram(const ProgramCommand& command, const StartCalls& calls)
 {
-    if (command.arguments.empty())
+    if (command.arguments.empty() || !std::ranges::all_of(command.arguments, fitsOnTheLine))
         return std::nullopt;
+    if (!command.workingFolder.empty() && !isAbsolutePath(command.workingFolder))
+        return std::nullopt;
+    const std::wstring folder = command.workingFolder.empty() ? std::wstring() : systemPath(command.workingFolder);
     // A program named with a folder is started as named. One named bare is looked up
     // here and passed as the application name, so the system does no search of its own;
     // the command line goes unchanged either way.
@@ -159,12 +175,13 @@ std::optional<StartedProgram> startProgram(const ProgramCommand& command, const 
             return std::nullopt;
     }
     std::wstring line = toWide(command.line);
-    const unsigned long failure = calls.createProcess(application, line);
+    const unsigned long failure = calls.createProcess(application, line, folder);
     // Installers that need an administrator are refused by CreateProcessW; the shell asks
     // for consent (UAC) and starts them elevated.
     const bool started = failure == 0
         || (failure == kErrorElevationRequired
-            && calls.shellOpen(application.empty() ? systemPath(program) : application, parametersOf(command)));
+            && calls.shellOpen(application.empty() ? systemPath(program) : application, parametersOf(command),
+                               folder));
     if (!started)
         return std::nullopt;
     return StartedProgram(std::make_unique<StartedProgram::Handle>());
