@@ -37,7 +37,6 @@ make_nsis_root() {
     ensure_packages mmdebstrap
     archive=$(apt_source_addresses | grep -m 1 '/debian$' || true)
     archive=${archive:-http://deb.debian.org/debian}
-    mkdir -p "$(dirname "$NSIS_CACHE")"
     work=$(mktemp -d "$NSIS_CACHE.XXXXXX")
     echo "Making a Debian unstable root with nsis in $NSIS_CACHE (once)"
     # A mirror kept at a fixed date serves a Release file past its validity date; its
@@ -67,7 +66,12 @@ choose_makensis() {
     elif [ "${QUINTAVO_ALLOW_OLD_NSIS:-}" = 1 ]; then
         MAKENSIS=(makensis)
     else
-        [ -x "$NSIS_CACHE/usr/bin/makensis" ] || make_nsis_root
+        mkdir -p "$(dirname "$NSIS_CACHE")"
+        # Runs started together wait for the one that makes the root.
+        (
+            flock 9
+            [ -x "$NSIS_CACHE/usr/bin/makensis" ] || make_nsis_root
+        ) 9>"$NSIS_CACHE.lock"
         cached_makensis
     fi
     version=$(makensis_version "${MAKENSIS[@]}")

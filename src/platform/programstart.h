@@ -49,8 +49,9 @@ private:
 // working folder. POSIX: the argument vector, in a session of its own, default signals,
 // only descriptors 0, 1 and 2. Windows: `line` as it stands, shown normally with no
 // console window, no handle inherited; one that needs an administrator is started through
-// the shell, which asks for consent. Nothing starts when an argument holds a double quote
-// or a control character, which would split or end it on the line.
+// the shell, which asks for consent; a working folder too long to be one is replaced by
+// the system folder. Nothing starts when an argument holds a double quote or a control
+// character, which would split or end it on the line.
 std::optional<StartedProgram> startProgram(const ProgramCommand& command);
 
 } // namespace quintavo::platform

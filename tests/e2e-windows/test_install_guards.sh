@@ -71,17 +71,21 @@ expect_nothing_done() {
     ! grep -q icacls "$E2E_STARTS" || fail "$1: icacls ran: $(cat "$E2E_STARTS")"
 }
 
-# A group that would add arguments to icacls, or holds a control character.
-for group in 'Profesores" /grant "Todos' $'Profe\001sores' $'Profe\x7fsores'; do
+# A group that would end icacls' argument early, or holds a control character. (Wine
+# quotes an argument with a blank whole, which the setup's options then do not see.)
+for group in 'Profesores"' 'Profe"sores' $'Profe\001sores' $'Profe\x7fsores'; do
     code=0
     wine "$QUINTAVO_SETUP" /S "/TEACHERS=$group" >>"$E2E_TMP/launcher.log" 2>&1 || code=$?
     [ "$code" = 87 ] || fail "setup: the group $(printf %q "$group") ended with code $code, not 87"
     expect_nothing_done "setup, the group $(printf %q "$group")"
 done
+# Wine's msiexec reads every double quote on its command line as quoting, so the group
+# comes in through the package's own table, where the condition reads it just the same.
+cp "$QUINTAVO_MSI" "$E2E_TMP/quoted.msi"
+msibuild "$E2E_TMP/quoted.msi" -q "INSERT INTO \`Property\` (\`Property\`, \`Value\`) VALUES ('TEACHERS', 'Profe\"sores')"
 code=0
-wine msiexec /i "$(win_path "$QUINTAVO_MSI")" /qn 'TEACHERS=Profesores" /grant "Todos' \
-    >>"$E2E_TMP/launcher.log" 2>&1 || code=$?
-[ "$code" != 0 ] || fail "MSI: a group with a quote was installed"
+wine msiexec /i "$(win_path "$E2E_TMP/quoted.msi")" /qn >>"$E2E_TMP/launcher.log" 2>&1 || code=$?
+[ "$code" = $((1603 % 256)) ] || fail "MSI: a group with a quote ended with code $code, not 1603"
 expect_nothing_done "MSI, a group with a quote"
 
 # A folder someone made beforehand, and a jclic that points elsewhere.
@@ -108,7 +112,7 @@ wine "$QUINTAVO_SETUP" /S >>"$E2E_TMP/launcher.log" 2>&1 || fail "setup: ended w
 starts_of icacls.exe | grep -qxF "$protect" || fail "setup: the folder got no access list of its own: $(cat "$E2E_STARTS")"
 starts_of netsh.exe | grep -qxF "cmdline \"C:\\windows\\system32\\netsh.exe\" $block" ||
     fail "setup: port 5872 was not blocked: $(cat "$E2E_STARTS")"
-temp=$(unix_path "C:\\users\\$(id -un)\\AppData\\Local\\Temp")
+temp=$(unix_path "$(wine cmd /c echo %TEMP% | tr -d '\r')")
 : >"$E2E_STARTS"
 wine "$folder/desinstalar.exe" /S >>"$E2E_TMP/launcher.log" 2>&1 || fail "uninstaller: ended with code $?"
 starts_of netsh.exe | grep -qxF "cmdline \"C:\\windows\\system32\\netsh.exe\" $unblock" ||
@@ -117,22 +121,28 @@ wait_until 30 test ! -e "$folder" || fail "uninstaller: the folder stayed: $(fil
 copies=$(cd "$temp" && find . -name '*.exe' | sort)
 [ "$(wc -l <<<"$copies")" = 1 ] && [[ $copies == ./quintavo-*/desinstalar.exe ]] ||
     fail "uninstaller: its copy is not alone in a folder of its own in the temp folder: $copies"
-wine reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' /v PendingFileRenameOperations 2>/dev/null |
-    tr -d '\r' | grep -qF "${copies#./}" || fail "uninstaller: its copy is not left to go at the next restart"
+copy=${copies#./}
+# pending_removal: Windows is asked to remove the copy at the next restart.
+pending_removal() {
+    wine reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' /v PendingFileRenameOperations 2>/dev/null |
+        grep -qF "\\${copy//\//\\}"
+}
+wait_until 30 pending_removal || fail "uninstaller: its copy is not left to go at the next restart"
 
 # For every user: the MSI, then its removal.
 : >"$E2E_STARTS"
 msi=$(win_path "$QUINTAVO_MSI")
 wine msiexec /i "$msi" /qn >>"$E2E_TMP/launcher.log" 2>&1 || fail "MSI: msiexec /i ended with code $?"
-starts_of icacls.exe | grep -qxF "${protect/Quintavo\"/Quintavo\\.\"}" ||
-    fail "MSI: the folder got no access list of its own: $(cat "$E2E_STARTS")"
-starts_of icacls.exe | grep -qxF 'cmdline "C:\windows\system32\icacls.exe" "C:\Program Files\Quintavo\." /setowner *S-1-5-32-544 /T /L /Q' ||
+# Windows Installer puts the program on the line unquoted.
+msi_protect="cmdline C:\\windows\\system32\\icacls.exe \"C:\\Program Files\\Quintavo\\.\"${protect#*Quintavo\"}"
+starts_of icacls.exe | grep -qxF "$msi_protect" || fail "MSI: the folder got no access list of its own: $(cat "$E2E_STARTS")"
+starts_of icacls.exe | grep -qxF 'cmdline C:\windows\system32\icacls.exe "C:\Program Files\Quintavo\." /setowner *S-1-5-32-544 /T /L /Q' ||
     fail "MSI: the folder was not made the Administrators': $(cat "$E2E_STARTS")"
-starts_of netsh.exe | grep -qxF "cmdline \"C:\\windows\\system32\\netsh.exe\" $block" ||
+starts_of netsh.exe | grep -qxF "cmdline C:\\windows\\system32\\netsh.exe $block" ||
     fail "MSI: port 5872 was not blocked: $(cat "$E2E_STARTS")"
 : >"$E2E_STARTS"
 wine msiexec /x "$msi" /qn >>"$E2E_TMP/launcher.log" 2>&1 || fail "MSI: msiexec /x ended with code $?"
-starts_of netsh.exe | grep -qxF "cmdline \"C:\\windows\\system32\\netsh.exe\" $unblock" ||
+starts_of netsh.exe | grep -qxF "cmdline C:\\windows\\system32\\netsh.exe $unblock" ||
     fail "MSI: the firewall rule was not removed: $(cat "$E2E_STARTS")"
 ! grep -q icacls "$E2E_STARTS" || fail "MSI: the removal ran icacls: $(cat "$E2E_STARTS")"
 echo "ok"

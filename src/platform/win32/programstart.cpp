@@ -84,6 +84,19 @@ bool fitsOnTheLine(std::string_view argument)
     });
 }
 
+// The folder a program starts in: the one given, or the system folder when that is too
+// long to be a working folder (Windows takes none of MAX_PATH - 1 characters or more),
+// rather than the launcher's own, which is the project folder; empty for the launcher's.
+std::wstring startFolder(const std::string& folder)
+{
+    if (folder.empty())
+        return {};
+    std::wstring wide = toWide(folder);
+    if (wide.size() < MAX_PATH - 1)
+        return wide;
+    return toWide(systemFolder(GetSystemDirectoryW));
+}
+
 // The line after the program's own piece, quoted or not: what the shell takes as the
 // program's parameters.
 std::wstring parametersOf(const ProgramCommand& command)
@@ -163,7 +176,7 @@ std::optional<StartedProgram> startProgram(const ProgramCommand& command, const 
         return std::nullopt;
     if (!command.workingFolder.empty() && !isAbsolutePath(command.workingFolder))
         return std::nullopt;
-    const std::wstring folder = command.workingFolder.empty() ? std::wstring() : systemPath(command.workingFolder);
+    const std::wstring folder = startFolder(command.workingFolder);
     // A program named with a folder is started as named. One named bare is looked up
     // here and passed as the application name, so the system does no search of its own;
     // the command line goes unchanged either way.

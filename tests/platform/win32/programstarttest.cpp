@@ -321,6 +321,19 @@ TEST_F(ElevationFallbackTest, TheShellStartsTheProgramInTheFolderGiven)
     EXPECT_EQ(record->show, std::to_string(SW_SHOWNORMAL));
 }
 
+// Windows takes no working folder of MAX_PATH - 1 characters or more: a program whose
+// folder is that long starts in the system folder, not in the launcher's.
+TEST_F(ElevationFallbackTest, AFolderTooLongToWorkInGivesTheSystemFolder)
+{
+    wchar_t system[MAX_PATH];
+    const std::wstring systemFolder(system, GetSystemDirectoryW(system, MAX_PATH));
+    const std::string fits = "C:\\" + std::string(MAX_PATH - 5, 'x');
+    const std::string tooLong = fits + "x";
+    ASSERT_TRUE(startProgram(installerCommand(fits + "\\a.exe"), callsAnswering(0)).has_value());
+    ASSERT_TRUE(startProgram(installerCommand(tooLong + "\\a.exe"), callsAnswering(0)).has_value());
+    EXPECT_EQ(m_folders, (std::vector<std::wstring>{toWide(fits), systemFolder}));
+}
+
 // A piece that holds a double quote would end its quoted part early and add arguments of
 // its own; a control character has no place in a path. Neither reaches the system, nor
 // does a start in a folder that depends on the launcher's own.
@@ -370,7 +383,8 @@ TEST_F(ProgramStartTest, StartsAnInstallerByItsQuotedFullPathInItsFolder)
 }
 
 // An install folder deeper than MAX_PATH: the installer starts by its full path, and the
-// program knows its own path whole.
+// program knows its own path whole. Its folder is too long to work in: it starts in the
+// system folder, never in the launcher's, the project folder.
 TEST_F(ProgramStartTest, StartsAProgramDeeperThanMaxPath)
 {
     std::string deep = kBase;
@@ -389,6 +403,9 @@ TEST_F(ProgramStartTest, StartsAProgramDeeperThanMaxPath)
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->commandLine, "\"" + installer + "\"");
     EXPECT_EQ(record->program, installer);
+    wchar_t system[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(system, MAX_PATH);
+    EXPECT_EQ(record->folder, fromWide(std::wstring(system, length)));
 }
 
 TEST_F(ProgramStartTest, ReportsAProgramThatIsNotThere)
