@@ -343,6 +343,7 @@ TEST_F(ElevationFallbackTest, RefusesWhatTheLineCannotCarryWhole)
         const char* what;
         ProgramCommand command;
     };
+    const EnvironmentVariable path(L"PATH", toWide(m_base + "bin"));
     const std::string quoted = m_projects + "\\uno\" /grant \"Todos.zip";
     const Case cases[] = {
         {"a quote in the project", projectCommand(m_base, quoted)},
@@ -362,6 +363,7 @@ TEST_F(ElevationFallbackTest, RefusesWhatTheLineCannotCarryWhole)
         EXPECT_TRUE(m_created.empty());
     }
     // The same calls start what holds none of those.
+    EXPECT_TRUE(startProgram(projectCommand(m_base, m_project), callsAnswering(0)).has_value());
     EXPECT_TRUE(startProgram(installerCommand(m_installer), callsAnswering(0)).has_value());
     EXPECT_TRUE(startProgram(installerCommand(m_base + "install\\a&b'c %d%.exe"), callsAnswering(0)).has_value());
 }
