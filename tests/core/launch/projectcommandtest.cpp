@@ -71,6 +71,9 @@ TEST(ProjectCommandTest, CommandCarriesBothForms)
         const platform::ProgramCommand command = projectCommand(c.baseFolder, c.project);
         EXPECT_EQ(command.line, withNativeArchive(c.line));
         EXPECT_EQ(command.arguments, expectedArguments(c));
+        // JClic works in the project folder; with no base folder that is relative, and
+        // the platform starts nothing.
+        EXPECT_EQ(command.workingFolder, c.baseFolder + "jclic");
     }
 }
 
