@@ -40,17 +40,17 @@ make_nsis_root() {
     work=$(mktemp -d "$NSIS_CACHE.XXXXXX")
     echo "Making a Debian unstable root with nsis in $NSIS_CACHE (once)"
     # A mirror kept at a fixed date serves a Release file past its validity date; its
-    # signature is still checked.
-    if ! mmdebstrap --variant=apt --include=nsis --aptopt='Acquire::Check-Valid-Until "false"' \
+    # signature is still checked. Through sudo when not root, as the packages are.
+    if ! as_root mmdebstrap --variant=apt --include=nsis --aptopt='Acquire::Check-Valid-Until "false"' \
         --dpkgopt=force-unsafe-io --skip=essential/unlink sid "$work/root" "deb $archive sid main" \
         >"$work.log" 2>&1; then
         tail -n 20 "$work.log"
-        rm -rf --one-file-system "$work"
+        as_root rm -rf --one-file-system "$work"
         echo "Could not make the root with Debian unstable's nsis; the whole log is $work.log"
         return 1
     fi
-    rm -rf --one-file-system "$NSIS_CACHE"
-    mv "$work/root" "$NSIS_CACHE"
+    as_root rm -rf --one-file-system "$NSIS_CACHE"
+    as_root mv "$work/root" "$NSIS_CACHE"
     rmdir "$work"
     rm -f "$work.log"
 }
