@@ -5,7 +5,7 @@
 # and netsh are asked to do; what only Windows enforces is checked on Windows itself):
 #  - the MSI's tables: the folder's access list and the teachers' grant at the first
 #    install alone, the grant only by an administrator, so a repair started by anybody
-#    grants nothing; a launch condition that refuses a TEACHERS holding a double quote;
+#    grants nothing (a repair with a group of its own runs no icacls); a launch condition that refuses a TEACHERS holding a double quote;
 #    the firewall rule on JClic's port added at install and removed at uninstall;
 #  - a group holding a double quote or a control character stops the setup (87) and the
 #    MSI, having installed nothing and run no icacls;
@@ -140,6 +140,12 @@ starts_of icacls.exe | grep -qxF 'cmdline C:\windows\system32\icacls.exe "C:\Pro
     fail "MSI: the folder was not made the Administrators': $(cat "$E2E_STARTS")"
 starts_of netsh.exe | grep -qxF "cmdline C:\\windows\\system32\\netsh.exe $block" ||
     fail "MSI: port 5872 was not blocked: $(cat "$E2E_STARTS")"
+# A repair, which any user may start, with a group of its choosing: no right changes.
+# (Wine's msiexec takes no /f; the same repair is asked for through REINSTALL.)
+: >"$E2E_STARTS"
+wine msiexec /i "$msi" /qn REINSTALL=ALL REINSTALLMODE=vomus TEACHERS=Todos >>"$E2E_TMP/launcher.log" 2>&1 ||
+    fail "MSI: the repair ended with code $?"
+! grep -q icacls "$E2E_STARTS" || fail "MSI: the repair ran icacls: $(cat "$E2E_STARTS")"
 : >"$E2E_STARTS"
 wine msiexec /x "$msi" /qn >>"$E2E_TMP/launcher.log" 2>&1 || fail "MSI: msiexec /x ended with code $?"
 starts_of netsh.exe | grep -qxF "cmdline C:\\windows\\system32\\netsh.exe $unblock" ||
