@@ -55,26 +55,17 @@ FunctionEnd
 ; in SYSTEM, the Administrators and its owner alone. A name that is taken (another user
 ; may have made it first) is passed over for the next.
 Function MakePrivateFolder
-    System::Call 'advapi32::ConvertStringSecurityDescriptorToSecurityDescriptorW(w "D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;FA;;;OW)", i 1, *p .r1, p 0) i .r2'
-    ${If} $2 == 0
-        StrCpy $0 ""
-        Return
-    ${EndIf}
-    ; SECURITY_ATTRIBUTES: its size, the descriptor, not inherited; laid out for 64 bits.
-    System::Call '*(i 24, i 0, p r1, i 0, i 0) p .r3'
     System::Call 'kernel32::GetTickCount() i .r4'
     StrCpy $5 0
     ${Do}
         StrCpy $0 "$TEMP\quintavo-$4-$5"
-        System::Call 'kernel32::CreateDirectoryW(w r0, p r3) i .r2'
-        ${If} $2 != 0
-            ${Break}
+        !insertmacro MAKE_FOLDER_WITH_ACL "$0" "D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;FA;;;OW)" $2
+        ${If} $2 == 1
+            Return
         ${EndIf}
-        StrCpy $0 ""
         IntOp $5 $5 + 1
     ${LoopUntil} $5 >= 1000
-    System::Free $3
-    System::Call 'kernel32::LocalFree(p r1)'
+    StrCpy $0 ""
 FunctionEnd
 
 Function .onInit

@@ -75,6 +75,24 @@ VIAddVersionKey /LANG=1034 "LegalCopyright" "GPL-3.0-or-later"
     Pop $0
 !macroend
 
+; Makes the folder PATH (its parent must exist) with the access list SDDL, not inherited,
+; from the first moment; RESULT is 1 when it made it, 0 when it could not (it exists
+; already, say). Uses $R7 to $R9.
+!macro MAKE_FOLDER_WITH_ACL PATH SDDL RESULT
+    StrCpy ${RESULT} 0
+    System::Call 'advapi32::ConvertStringSecurityDescriptorToSecurityDescriptorW(w "${SDDL}", i 1, *p .R7, p 0) i .R8'
+    ${If} $R8 != 0
+        ; SECURITY_ATTRIBUTES: its size, the descriptor, not inherited; laid out for 64 bits.
+        System::Call '*(i 24, i 0, p R7, i 0, i 0) p .R9'
+        System::Call 'kernel32::CreateDirectoryW(w "${PATH}", p R9) i .R8'
+        ${If} $R8 != 0
+            StrCpy ${RESULT} 1
+        ${EndIf}
+        System::Free $R9
+        System::Call 'kernel32::LocalFree(p R7)'
+    ${EndIf}
+!macroend
+
 ; The uninstall entry's scope: "todos" (HKLM, the all-users Start menu) or "usuario".
 !macro USE_SCOPE SCOPE
     ${If} ${SCOPE} == "todos"

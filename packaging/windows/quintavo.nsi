@@ -24,6 +24,10 @@
 !include quintavo.nsh
 !include MUI2.nsh
 
+; An install for every user: SYSTEM and the Administrators full control, Users read and
+; run, nothing inherited; what is made below inherits it.
+!define INSTALL_FOLDER_ACL "D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200a9;;;BU)"
+
 ; It asks for no elevation: whoever runs it elevated (an administrator, SYSTEM under a
 ; deployment tool) gets the install for the whole machine, anybody else one of their own.
 RequestExecutionLevel user
@@ -207,6 +211,23 @@ Function RefuseUnsafeFolder
     ${EndIf}
 FunctionEnd
 
+; A new install folder is made with its own access list from the first moment: C:\ lets
+; every user change what is made below it, until the list is set. One that someone made
+; since it was checked is refused.
+Function MakeInstallFolder
+    ${If} ${FileExists} "$INSTDIR\*.*"
+        Return
+    ${EndIf}
+    ${GetParent} "$INSTDIR" $1
+    CreateDirectory "$1"
+    !insertmacro MAKE_FOLDER_WITH_ACL "$INSTDIR" "${INSTALL_FOLDER_ACL}" $2
+    ${If} $2 != 1
+        MessageBox MB_OK|MB_ICONSTOP "No se ha podido crear la carpeta $INSTDIR, o alguien la ha creado mientras tanto: no se instala nada en ella." /SD IDOK
+        SetErrorLevel ${EXIT_UNSAFE_FOLDER}
+        Quit
+    ${EndIf}
+FunctionEnd
+
 ; The folder's own access list, not inherited from where it lies (C:\ gives every user
 ; the right to change what is below it). /L works on a link itself, never on where it points.
 Function ProtectFolder
@@ -246,7 +267,7 @@ FunctionEnd
 Section "Quintavo"
     ${If} $Scope == "todos"
         Call RefuseUnsafeFolder
-        CreateDirectory "$INSTDIR"
+        Call MakeInstallFolder
         Call ProtectFolder
     ${EndIf}
     SetOutPath "$INSTDIR"
