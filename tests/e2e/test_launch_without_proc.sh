@@ -18,8 +18,10 @@ mkdir -p "$install/jar"
 : >"$install/jar/jclic.jar"
 use_stand_in_java
 stand_in_installers "$install"
+# LeakSanitizer, in a sanitizer build, needs the /proc this hides.
 # shellcheck disable=SC2016 # expanded by that shell
-launch_in "$install" unshare --mount sh -c 'mount -t tmpfs none /proc && exec "$0"' "$install/$E2E_LAUNCHER_FILE"
+launch_in "$install" env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    unshare --mount sh -c 'mount -t tmpfs none /proc && exec "$0"' "$install/$E2E_LAUNCHER_FILE"
 window=$(main_window) || fail "no window"
 focus_window "$window"
 
