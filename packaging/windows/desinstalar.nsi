@@ -2,8 +2,9 @@
 ; The uninstaller, desinstalar.exe in the install folder. It removes the install it sits
 ; in, for the scope that install recorded (every user or the current one, whatever its
 ; own command line says), and has done so when it returns: the program, its cursor, the
-; demo projects, LEEME.txt unless a teacher edited it, the shortcut, the uninstall entry
-; and, for every user, the firewall rule on JClic's port. Projects a teacher added stay, with the jclic folder that holds them. While the
+; demo projects (never through a jclic that is a link), LEEME.txt unless a teacher edited
+; it, the shortcut, the uninstall entry and, for every user, the firewall rule on JClic's
+; port. Projects a teacher added stay, with the jclic folder that holds them. While the
 ; launcher of that folder runs it removes nothing and ends with EXIT_LAUNCHER_OPEN.
 ;
 ; It is a program of its own rather than NSIS's uninstaller, which starts a copy of itself
@@ -111,9 +112,15 @@ Section
     ${If} $1 == 1
         Delete "$INSTDIR\LEEME.txt"
     ${EndIf}
-    !include "${REMOVE_LIST}"
-    ; Only when empty: projects a teacher added keep their folder.
-    RMDir "$INSTDIR\jclic"
+    ; A jclic that is a link or junction is left as it is: deleting through it would
+    ; delete in the folder it points to.
+    System::Call 'kernel32::GetFileAttributesW(w "$INSTDIR\jclic") i .r1'
+    IntOp $1 $1 & 0x400 ; FILE_ATTRIBUTE_REPARSE_POINT; set too in -1, no jclic at all
+    ${If} $1 == 0
+        !include "${REMOVE_LIST}"
+        ; Only when empty: projects a teacher added keep their folder.
+        RMDir "$INSTDIR\jclic"
+    ${EndIf}
     Delete "${SHORTCUT}"
     ${If} $Scope == "todos"
         DeleteRegKey HKLM "${UNINSTALL_KEY}"

@@ -13,8 +13,9 @@
 #    is a link (681, which Unix's 8-bit exit status shows as 169), installing nothing;
 #  - the setup and the MSI for every user give the folder its own access list and block
 #    TCP port 5872; their uninstallers remove the rule;
-#  - the uninstaller's copy of itself runs from a folder made for it in the temp folder,
-#    never from a name of the temp folder itself, and is left to go at the next restart.
+#  - the uninstaller deletes nothing through a jclic that is a link; its copy of itself
+#    runs from a folder made for it in the temp folder, never from a name of the temp
+#    folder itself, and is left to go at the next restart.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/installs.sh"
 : "${QUINTAVO_SETUP:?the setup}"
@@ -113,11 +114,20 @@ starts_of icacls.exe | grep -qxF "$protect" || fail "setup: the folder got no ac
 starts_of netsh.exe | grep -qxF "cmdline \"C:\\windows\\system32\\netsh.exe\" $block" ||
     fail "setup: port 5872 was not blocked: $(cat "$E2E_STARTS")"
 temp=$(unix_path "$(wine cmd /c echo %TEMP% | tr -d '\r')")
+# jclic made a link to a folder that holds the demo projects: the uninstaller deletes
+# nothing through it.
+mv "$folder/jclic" "$E2E_TMP/linked"
+ln -s "$E2E_TMP/linked" "$folder/jclic"
+demos=$(ls "$E2E_TMP/linked")
 : >"$E2E_STARTS"
 wine "$folder/desinstalar.exe" /S >>"$E2E_TMP/launcher.log" 2>&1 || fail "uninstaller: ended with code $?"
 starts_of netsh.exe | grep -qxF "cmdline \"C:\\windows\\system32\\netsh.exe\" $unblock" ||
     fail "uninstaller: the firewall rule was not removed: $(cat "$E2E_STARTS")"
-wait_until 30 test ! -e "$folder" || fail "uninstaller: the folder stayed: $(files_in "$folder" | tr '\n' ' ')"
+[ "$(ls "$E2E_TMP/linked")" = "$demos" ] || fail "uninstaller: deleted through the link: $(ls "$E2E_TMP/linked")"
+wait_until 30 test ! -e "$folder/desinstalar.exe" || fail "uninstaller: its file stayed"
+[ "$(ls -A "$folder")" = jclic ] || fail "uninstaller: left in the folder: $(ls -A "$folder")"
+rm "$folder/jclic"
+rmdir "$folder"
 copies=$(cd "$temp" && find . -name '*.exe' | sort)
 [ "$(wc -l <<<"$copies")" = 1 ] && [[ $copies == ./quintavo-*/desinstalar.exe ]] ||
     fail "uninstaller: its copy is not alone in a folder of its own in the temp folder: $copies"
