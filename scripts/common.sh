@@ -36,6 +36,14 @@ ensure_packages() {
         --no-install-recommends "${missing[@]}"
 }
 
+# The archives named in this machine's apt sources, one address a line.
+apt_source_addresses() {
+    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null |
+        awk '/^[[:space:]]*URIs:/ { for (i = 2; i <= NF; i++) print $i }
+             /^[[:space:]]*deb[[:space:]]/ { sub(/\[[^]]*\]/, ""); print $2 }' |
+        sed 's:/*$::'
+}
+
 # as_root COMMAND...: runs COMMAND as root, through sudo when not root already.
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -134,11 +134,11 @@ expect_java_exe_start() {
 }
 
 # expect_installer_exe_start INSTALL PROGRAM: the next start is the installer PROGRAM of
-# the install folder INSTALL, its quoted full path alone, in the project folder.
+# the install folder INSTALL, its quoted full path alone, in its own folder.
 expect_installer_exe_start() {
     local base
     base="$(win_path "$1")\\"
-    expect_next_record "$(windows_start_text "${base}install\\$2" "\"${base}install\\$2\"" "${base}jclic")" \
+    expect_next_record "$(windows_start_text "${base}install\\$2" "\"${base}install\\$2\"" "${base}install")" \
         "${base}install\\$2"
 }
 
@@ -162,10 +162,21 @@ wait_stand_ins_ended() {
 # stand_in_icacls: a recording icacls.exe in this test's system folder, run in place of
 # Wine's own, which sets no access list (Wine keeps none).
 stand_in_icacls() {
+    stand_in_system_program icacls.exe
+}
+
+# stand_in_netsh: a recording netsh.exe, run in place of Wine's, which has no firewall.
+stand_in_netsh() {
+    stand_in_system_program netsh.exe
+}
+
+# stand_in_system_program NAME: a recording NAME in this test's system folder, run in
+# place of Wine's own.
+stand_in_system_program() {
     record_starts
-    local icacls="$WINEPREFIX/drive_c/windows/system32/icacls.exe"
+    local program="$WINEPREFIX/drive_c/windows/system32/$1"
     # The prefix's files are links to the run's: this one is replaced, not written through.
-    rm -f "$icacls"
-    cp "$E2E_STANDIN" "$icacls"
-    export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;icacls.exe=n"
+    rm -f "$program"
+    cp "$E2E_STANDIN" "$program"
+    export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;$1=n"
 }

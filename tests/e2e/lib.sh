@@ -556,9 +556,9 @@ expect_java_start() {
 }
 
 # expect_installer_start INSTALL PROGRAM: the next start is the installer PROGRAM of the
-# install folder INSTALL, with no argument, in its project folder.
+# install folder INSTALL, with no argument, in its own folder (install/).
 expect_installer_start() {
-    expect_next_start "$1/install/$2" "$1/jclic"
+    expect_next_start "$1/install/$2" "$1/install"
 }
 
 # make_share_install_folder DIR COUNT [OPTION...]: make_install_folder, with DIR/jclic a

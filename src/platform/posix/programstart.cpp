@@ -199,11 +199,16 @@ std::optional<StartedProgram> startProgram(const ProgramCommand& command)
     });
     if (holdsNul)
         return std::nullopt;
+    if (!command.workingFolder.empty() && !isAbsolutePath(command.workingFolder))
+        return std::nullopt;
 
     SpawnAttributes attributes;
     SpawnFileActions actions;
     if (!attributes.ready() || !actions.ready() || !prepareAttributes(attributes)
         || !prepareFileActions(actions))
+        return std::nullopt;
+    if (!command.workingFolder.empty()
+        && posix_spawn_file_actions_addchdir_np(actions.get(), command.workingFolder.c_str()) != 0)
         return std::nullopt;
 
     std::vector<char*> argv = pointerList(arguments);

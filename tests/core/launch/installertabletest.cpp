@@ -71,4 +71,16 @@ TEST(InstallerTableTest, InstallerStartsByItsPathAlone)
     EXPECT_EQ(command.line, "\"" + path + "\"");
 }
 
+// An installer works in its own folder, never among the projects; with no base folder
+// that folder is relative, and the platform starts nothing.
+TEST(InstallerTableTest, InstallerStartsInItsOwnFolder)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {kBase + native("install/jclicauthor.exe"), kBase + "install"},
+        {native("install/java_xp.exe"), "install"},
+    };
+    for (const auto& [path, folder] : cases)
+        EXPECT_EQ(installerCommand(path).workingFolder, folder) << path;
+}
+
 } // namespace

@@ -53,6 +53,9 @@ TEST(ProjectCommandTest, LineAndArgumentsOfEachCase)
         EXPECT_EQ(command.line, withNativeArchive(c.line));
         EXPECT_EQ(command.arguments,
                   (std::vector<std::string>{"java", "-jar", withNativeArchive(c.archive), c.project}));
+        // JClic works in the project folder; with no base folder that is relative, and
+        // the platform starts nothing.
+        EXPECT_EQ(command.workingFolder, c.baseFolder + "jclic");
     }
 }
 
