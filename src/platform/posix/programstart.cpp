@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/programstart.h"
 
+#include "platform/pathsyntax.h"
 #include "posix/childlocale.h"
 #include "posix/programend.h"
 #include "posix/programsearch.h"
