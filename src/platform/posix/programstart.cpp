@@ -3,8 +3,8 @@
 
 #include "core/launch/searchfolders.h"
 #include "platform/pathsyntax.h"
+#include "platform/programend.h"
 #include "posix/childlocale.h"
-#include "posix/programend.h"
 
 #include <algorithm>
 #include <cerrno>

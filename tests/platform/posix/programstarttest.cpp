@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/launch/projectcommand.h"
 
-#include "platform/posix/programend.h"
+#include "platform/programend.h"
 #include "platform/programstart.h"
 
 #include <gtest/gtest.h>
