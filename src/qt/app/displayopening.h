@@ -2,9 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <QtGlobal>
-
-#include <vector>
 
 namespace quintavo {
 
@@ -18,21 +15,6 @@ public:
     ~DisplayOpening();
     DisplayOpening(const DisplayOpening&) = delete;
     DisplayOpening& operator=(const DisplayOpening&) = delete;
-
-private:
-    struct HeldMessage {
-        QtMsgType type;
-        QByteArray category;
-        QByteArray file;
-        QByteArray function;
-        int line;
-        QString text;
-    };
-
-    static void takeMessage(QtMsgType type, const QMessageLogContext& context, const QString& text);
-
-    QtMessageHandler m_previous;
-    std::vector<HeldMessage> m_held;
 };
 
 // The line said when no display can be opened: the display named by DISPLAY, else by
