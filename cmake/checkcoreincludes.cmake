@@ -51,8 +51,10 @@ foreach(file IN LISTS coreFiles seamHeaders)
 endforeach()
 
 # A front end reaches the platform layer through the seam alone, never through the
-# headers private to one platform ("posix/<name>.h", "win32/<name>.h"); the Qt front end
-# includes in angle brackets only the C++ library and Qt.
+# headers private to one platform, by their layer path ("platform/posix/<name>.h",
+# "platform/win32/<name>.h") or by the platform folder's own ("posix/<name>.h",
+# "win32/<name>.h"); the Qt front end includes in angle brackets only the C++ library and
+# Qt.
 file(GLOB_RECURSE frontEndFiles "${SOURCE_ROOT}/qt/*.h" "${SOURCE_ROOT}/qt/*.cpp" "${SOURCE_ROOT}/win32/*.h"
     "${SOURCE_ROOT}/win32/*.cpp")
 foreach(file IN LISTS frontEndFiles)
@@ -64,7 +66,7 @@ foreach(file IN LISTS frontEndFiles)
     foreach(line IN LISTS includes)
         if(line MATCHES "\"([^\"]+)\"")
             set(header "${CMAKE_MATCH_1}")
-            if(header MATCHES "^(posix|win32)/")
+            if(header MATCHES "(^|/)platform/(posix|win32)/" OR header MATCHES "^(posix|win32)/")
                 list(APPEND problems "${file}: \"${header}\" is private to the platform layer")
             endif()
         elseif(isQt AND line MATCHES "<([^>]+)>")

@@ -119,18 +119,21 @@ void checkWildcards(const std::string& name, const std::string& pattern, const s
 
 void checkClickRule(const std::string& path, const std::string& before)
 {
-    const std::string_view extension = extensionOf(path);
-    const std::size_t lastDot = path.rfind('.');
-    const bool dotInLastPart = lastDot != std::string::npos && path.find('/', lastDot) == std::string::npos;
-    if (dotInLastPart)
-        check(extension.data() == path.data() + lastDot && extension.size() == path.size() - lastDot);
-    else
-        check(extension.empty());
+    const std::string_view name = fileNameOf(path);
+    const std::size_t lastSlash = path.rfind('/');
+    const std::size_t nameStart = lastSlash == std::string::npos ? 0 : lastSlash + 1;
+    check(name.data() == path.data() + nameStart && name.size() == path.size() - nameStart);
 
+    // A project's name ends in one of the mask's extensions, in any ASCII case.
+    const auto endsIn = [&](const std::string& tail) {
+        return name.size() >= tail.size() && upperAscii(std::string(name.substr(name.size() - tail.size()))) == tail;
+    };
     std::string current = before;
-    applyClickRule(path, current);
-    const bool project = extension.size() == 4 && upperAscii(std::string(extension)) == ".ZIP";
-    check(current == (project ? path : before));
+    applyClickRule("*.zip", path, current);
+    check(current == (endsIn(".ZIP") ? path : before));
+    current = before;
+    applyClickRule("*.zip;*.jclic", path, current);
+    check(current == (endsIn(".ZIP") || endsIn(".JCLIC") ? path : before));
 }
 
 void checkCommand(const std::string& baseFolder, const std::string& project)

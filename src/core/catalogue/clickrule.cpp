@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/catalogue/clickrule.h"
 
-#include "core/catalogue/asciicase.h"
-#include "core/catalogue/installlayout.h"
+#include "core/catalogue/wildcardmask.h"
 
 #include "platform/pathsyntax.h"
 
@@ -10,24 +9,15 @@
 
 namespace quintavo {
 
-std::string_view extensionOf(std::string_view path)
+std::string_view fileNameOf(std::string_view path)
 {
-    const auto dot = path.rfind('.');
-    if (dot == std::string_view::npos
-        || std::any_of(path.begin() + static_cast<std::ptrdiff_t>(dot), path.end(), platform::endsFolderPart))
-        return {};
-    return path.substr(dot);
+    const auto separator = std::find_if(path.rbegin(), path.rend(), platform::endsFolderPart);
+    return path.substr(static_cast<std::size_t>(path.rend() - separator));
 }
 
-bool isProjectExtension(std::string_view extension)
+void applyClickRule(std::string_view projectMask, const std::string& selectedPath, std::string& currentProject)
 {
-    return std::equal(extension.begin(), extension.end(), kProjectExtension.begin(), kProjectExtension.end(),
-                      [](char c, char project) { return foldAscii(c) == project; });
-}
-
-void applyClickRule(const std::string& selectedPath, std::string& currentProject)
-{
-    if (isProjectExtension(extensionOf(selectedPath)))
+    if (matchesMask(fileNameOf(selectedPath), projectMask))
         currentProject = selectedPath;
 }
 

@@ -6,16 +6,14 @@
 
 namespace quintavo {
 
-// The characters from the last "." to the end, when no folder part ends after that dot
-// (a "/"; on Windows also a backslash or ":"); else empty.
-std::string_view extensionOf(std::string_view path);
+// The characters after the last folder separator (a "/"; on Windows also a backslash or
+// ":"); the whole path when it has none.
+std::string_view fileNameOf(std::string_view path);
 
-// The project extension in any ASCII letter case: the list shows "A.ZIP" as a project,
-// so choosing it must start that project.
-bool isProjectExtension(std::string_view extension);
-
-// A chosen path becomes the current project only when it names a project file; any
-// other choice leaves the current project as it was.
-void applyClickRule(const std::string& selectedPath, std::string& currentProject);
+// A chosen path becomes the current project only when its file name fits `projectMask`,
+// the mask the list shows its files by: whatever the list shows as a project ("A.ZIP"
+// under "*.zip" too) starts as one. Any other choice, and no choice (an empty path),
+// leaves the current project as it was.
+void applyClickRule(std::string_view projectMask, const std::string& selectedPath, std::string& currentProject);
 
 } // namespace quintavo

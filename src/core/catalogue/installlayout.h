@@ -17,10 +17,9 @@ inline constexpr std::array<std::string_view, 1> kProjectFolder{"jclic"};
 inline constexpr std::array<std::string_view, 1> kCursorFile{"Hwarrow.cur"};
 inline constexpr std::array<std::string_view, 2> kJClicArchive{"jar", "jclic.jar"};
 
-// The files the list shows and the banner counts, and the extension a chosen file must
-// have to be started as a project.
+// The files that are projects: the list shows them, the banner counts them and choosing
+// one starts it. Patterns separated by ";" ("*.zip;*.jclic") all count.
 inline constexpr std::string_view kProjectMask = "*.zip";
-inline constexpr std::string_view kProjectExtension = kProjectMask.substr(1);
 
 // Everything up to and including the last folder separator; empty when there is none.
 std::string deriveBaseFolder(std::string_view executablePath);

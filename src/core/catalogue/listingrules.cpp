@@ -10,11 +10,12 @@ bool isListable(platform::EntryKind kind, bool hidden)
     return kind == platform::EntryKind::File && !hidden;
 }
 
-bool forEachMatchingEntry(const std::string& folder, std::string_view pattern,
+bool forEachMatchingEntry(const std::string& folder, std::string_view mask,
                           const std::function<void(const platform::FolderEntry&)>& onEntry)
 {
+    const auto patterns = splitMask(mask);
     return platform::forEachEntry(folder, [&](const platform::FolderEntry& entry) {
-        if (matchesPattern(entry.name(), pattern))
+        if (matchesAnyPattern(entry.name(), patterns))
             onEntry(entry);
     });
 }

@@ -5,10 +5,10 @@
 
 namespace quintavo {
 
-long long countMatchingEntries(const std::string& folder, std::string_view pattern)
+long long countMatchingEntries(const std::string& folder, std::string_view mask)
 {
     long long count = 0;
-    if (!forEachMatchingEntry(folder, pattern, [&](const platform::FolderEntry&) { ++count; }))
+    if (!forEachMatchingEntry(folder, mask, [&](const platform::FolderEntry&) { ++count; }))
         return 0;
     return count;
 }

@@ -24,7 +24,7 @@ void ProjectList::read()
 {
     if (!m_folder.empty())
         platform::enterFolder(m_folder);
-    take(listFolder(m_folder, m_mask, kProjectMask, m_collator, *m_rows));
+    take(listFolder(m_folder, m_mask, m_mask, m_collator, *m_rows));
 }
 
 void ProjectList::read(FolderListing listing)

@@ -70,7 +70,7 @@ public:
     std::string pathOf(std::size_t row) const;
 
     // The banner's count at the last read(): every entry of the folder that fits the
-    // project mask, whatever it is.
+    // list's mask, whatever it is.
     long long count() const { return m_count; }
 
 private:

@@ -6,25 +6,21 @@
 
 namespace quintavo {
 
-FolderListing listFolder(const std::string& folder, std::string_view mask, std::string_view countPattern,
+FolderListing listFolder(const std::string& folder, std::string_view mask, std::string_view countMask,
                          platform::NameCollator& collator, const FolderRows& known)
 {
     const auto patterns = splitMask(mask);
+    const auto countPatterns = splitMask(countMask);
     FolderRowsBuilder rows(collator, known);
     long long count = 0;
     const bool opened = platform::forEachEntry(folder, [&](const platform::FolderEntry& entry) {
         const std::string_view name = entry.name();
-        if (!countPattern.empty() && matchesPattern(name, countPattern))
+        // Each entry is counted and listed once, whichever patterns it fits; only then is
+        // its kind worked out.
+        if (matchesAnyPattern(name, countPatterns))
             ++count;
-        // Each entry is listed once, whichever patterns it fits; only then is its kind
-        // worked out.
-        for (const auto pattern : patterns) {
-            if (matchesPattern(name, pattern)) {
-                if (isListable(entry.kind(), entry.hidden()))
-                    rows.add(name);
-                break;
-            }
-        }
+        if (matchesAnyPattern(name, patterns) && isListable(entry.kind(), entry.hidden()))
+            rows.add(name);
     });
     if (!opened)
         return {};

@@ -117,13 +117,18 @@ std::vector<std::string_view> splitMask(std::string_view mask)
     return patterns;
 }
 
-bool matchesMask(std::string_view name, std::string_view mask)
+bool matchesAnyPattern(std::string_view name, std::span<const std::string_view> patterns)
 {
-    for (const auto pattern : splitMask(mask)) {
+    for (const auto pattern : patterns) {
         if (matchesPattern(name, pattern))
             return true;
     }
     return false;
+}
+
+bool matchesMask(std::string_view name, std::string_view mask)
+{
+    return matchesAnyPattern(name, splitMask(mask));
 }
 
 } // namespace quintavo

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,8 @@ bool matchesPattern(std::string_view name, std::string_view pattern);
 // A mask holds patterns separated by ";"; empty patterns are dropped.
 std::vector<std::string_view> splitMask(std::string_view mask);
 
+// A name fits a mask when it fits any of its patterns; `patterns` is a mask already split.
+bool matchesAnyPattern(std::string_view name, std::span<const std::string_view> patterns);
 bool matchesMask(std::string_view name, std::string_view mask);
 
 } // namespace quintavo

@@ -2,8 +2,8 @@
 #include "platform/programstart.h"
 
 #include "platform/pathsyntax.h"
+#include "platform/programend.h"
 #include "posix/childlocale.h"
-#include "posix/programend.h"
 #include "posix/programsearch.h"
 
 #include <algorithm>

@@ -31,6 +31,11 @@ void reportEscaped(std::exception_ptr error)
 } // namespace
 
 Application::Application(int& argc, char** argv)
+    : Application(argc, argv, DisplayOpening())
+{
+}
+
+Application::Application(int& argc, char** argv, const DisplayOpening&)
     : QApplication(argc, argv)
 {
     // The application name carries the title: it names the task-bar entry and the X11

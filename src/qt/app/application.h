@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cursor/cursortable.h"
+#include "displayopening.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ class Application : public QApplication {
     Q_OBJECT
 
 public:
+    // Exits with code 1 and one line on standard error when no display can be opened.
     Application(int& argc, char** argv);
 
     CursorTable& screenCursors() { return m_screenCursors; }
@@ -25,6 +27,9 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    // `opening` lasts until the application object is built.
+    Application(int& argc, char** argv, const DisplayOpening& opening);
+
     CursorTable m_screenCursors;
 };
 

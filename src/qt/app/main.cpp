@@ -2,13 +2,18 @@
 #include "application.h"
 
 #include "MainUnit.h"
+#include "commandline.h"
 #include "controls/filelistbox.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<std::string> answer = quintavo::commandLineAnswer(argc, argv))
+        return quintavo::printAnswer(*answer);
     quintavo::Application application(argc, argv);
     int exitCode = 0;
     {

@@ -196,7 +196,7 @@ void TForm1::loadInstallFolder()
 
 void TForm1::CaricaSwfClick(QObject*)
 {
-    applyClickRule(CaricaSwf->selectedFilePath(), CurrentProject);
+    applyClickRule(CaricaSwf->projects().mask(), CaricaSwf->selectedFilePath(), CurrentProject);
     m_starter->start(projectCommand(BaseFolder, CurrentProject));
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "programstarter.h"
 
-#include "platform/posix/programend.h"
+#include "platform/programend.h"
 
 #include <QSocketNotifier>
 

@@ -163,7 +163,7 @@ void TForm1::FormCreate(Control*)
 
 void TForm1::CaricaSwfClick(Control*)
 {
-    applyClickRule(CaricaSwf->selectedFilePath(), CurrentProject);
+    applyClickRule(CaricaSwf->projects().mask(), CaricaSwf->selectedFilePath(), CurrentProject);
     start(projectCommand(BaseFolder, CurrentProject));
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The project list as a front end drives it: entering its folder, reading the rows,
 // the path of a row and the count, on a real folder.
+#include "core/catalogue/clickrule.h"
 #include "core/catalogue/installlayout.h"
 #include "core/catalogue/projectfolder.h"
 #include "core/catalogue/projectlist.h"
@@ -59,6 +60,57 @@ TEST(ProjectListTest, ShowsTheListableProjectsOfItsFolderInOrder)
     // The count comes from the same listing and takes every entry that fits, hidden
     // files and folders too.
     EXPECT_EQ(list.count(), 5);
+}
+
+// A mask of two patterns, as "where to change what" has it for also listing JClic's own
+// files: the rows, the count and the click rule all take both patterns.
+TEST(ProjectListTest, AMaskOfTwoPatternsRulesTheRowsTheCountAndTheClick)
+{
+    NeutralFolder install;
+    const std::string folder = install.makeFolder("jclic");
+    for (const char* name : {"b.zip", "A.JCLIC", "c.jclic.zip", "d.jclic", "notes.txt", "e.jclicx", "f.jcl"})
+        install.makeFile(std::string("jclic/") + name);
+    test::makeHiddenFile(folder, "hidden.jclic");
+    install.makeFolder("jclic/folder.jclic");
+
+    ProjectList list;
+    list.setMask("*.zip;*.jclic");
+    list.enter(folder);
+    list.read();
+
+    EXPECT_EQ(namesOf(list), (std::vector<std::string>{"A.JCLIC", "b.zip", "c.jclic.zip", "d.jclic"}));
+    // The four rows, the hidden file and the folder.
+    EXPECT_EQ(list.count(), 6);
+
+    // Every row starts as a project; a file the list leaves out does not.
+    const std::string earlier = folder + test::native("/earlier.zip");
+    for (std::size_t row = 0; row < list.size(); ++row) {
+        std::string current = earlier;
+        applyClickRule(list.mask(), list.pathOf(row), current);
+        EXPECT_EQ(current, list.pathOf(row));
+    }
+    for (const char* name : {"notes.txt", "e.jclicx", "f.jcl"}) {
+        std::string current = earlier;
+        applyClickRule(list.mask(), folder + test::native("/") + name, current);
+        EXPECT_EQ(current, earlier) << name;
+    }
+}
+
+// A name that fits two patterns is one row and one project in the count.
+TEST(ProjectListTest, ANameFittingTwoPatternsIsListedAndCountedOnce)
+{
+    NeutralFolder install;
+    const std::string folder = install.makeFolder("jclic");
+    for (const char* name : {"a.zip", "ab.txt", "b.zip"})
+        install.makeFile(std::string("jclic/") + name);
+
+    ProjectList list;
+    list.setMask("*.zip;a*");
+    list.enter(folder);
+    list.read();
+
+    EXPECT_EQ(namesOf(list), (std::vector<std::string>{"a.zip", "ab.txt", "b.zip"}));
+    EXPECT_EQ(list.count(), 3);
 }
 
 TEST(ProjectListTest, ReadingAgainFollowsTheFolder)

@@ -83,28 +83,29 @@ TEST(WildcardTest, MasksSplitAtSemicolons)
     EXPECT_FALSE(matchesMask("x.zip", ";"));
 }
 
-struct ExtensionCase {
+struct FileNameCase {
     std::string path;
-    std::string extension;
+    std::string name;
 };
 
-TEST(ClickRuleTest, ExtensionIsFromTheLastDotOfTheLastName)
+TEST(ClickRuleTest, FileNameIsWhatFollowsTheLastFolderSeparator)
 {
-    const std::vector<ExtensionCase> cases = {
-        {"/base/jclic/a.zip", ".zip"},
-        {"/base/jclic/A.ZIP", ".ZIP"},
-        {"/base/jclic/a.tar.gz", ".gz"},
-        {"/x/my.projects/file", ""},
+    const std::vector<FileNameCase> cases = {
+        {"/base/jclic/a.zip", "a.zip"},
+        {"/base/jclic/A.ZIP", "A.ZIP"},
+        {"/base/jclic/a.tar.gz", "a.tar.gz"},
+        {"/x/my.projects/file", "file"},
         {"/base/a.zip/", ""},
         {"/base/jclic/.zip", ".zip"},
         {".zip", ".zip"},
-        {"noextension", ""},
+        {"noextension", "noextension"},
         {"", ""},
-        {"/base/jclic/a.", "."},
+        {"/", ""},
+        {"/base/jclic/a.", "a."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("path \"" + c.path + "\"");
-        EXPECT_EQ(extensionOf(c.path), c.extension);
+        EXPECT_EQ(fileNameOf(c.path), c.name);
     }
 }
 
@@ -133,24 +134,44 @@ TEST(ClickRuleTest, OnlyProjectFilesBecomeTheCurrentProject)
         {"/base/jclic/notes.txt", earlier, earlier},
         {"/base/jclic/a.zipx", earlier, earlier},
         {"/base/jclic/azip", earlier, earlier},
+        {"/base/jclic/zip", earlier, earlier},
+        {"/base/jclic/a.ZiP", earlier, "/base/jclic/a.ZiP"},
+        {"/base/jclic/a.zip ", earlier, earlier},
+        {"/base/jclic/a.zi", earlier, earlier},
+        {"/base/jclic/a.z\xc4\xb1p", earlier, earlier}, // a dotless i is not an "i"
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("selected \"" + c.selected + "\", before \"" + c.before + "\"");
         std::string current = c.before;
-        applyClickRule(c.selected, current);
+        applyClickRule(kProjectMask, c.selected, current);
         EXPECT_EQ(current, c.after);
     }
 }
 
-TEST(ClickRuleTest, ProjectExtensionIgnoresOnlyAsciiCase)
+// Every pattern of the mask makes its files projects, and a name that fits none leaves
+// the current project alone.
+TEST(ClickRuleTest, EachPatternOfTheMaskMakesProjects)
 {
-    EXPECT_TRUE(isProjectExtension(".zip"));
-    EXPECT_TRUE(isProjectExtension(".ZiP"));
-    EXPECT_FALSE(isProjectExtension("zip"));
-    EXPECT_FALSE(isProjectExtension(".zip "));
-    EXPECT_FALSE(isProjectExtension(".zi"));
-    EXPECT_FALSE(isProjectExtension(""));
-    EXPECT_FALSE(isProjectExtension(".z\xc4\xb1p")); // a dotless i is not an "i"
+    const std::string mask = "*.zip;*.jclic";
+    const std::string earlier = "/base/jclic/earlier.zip";
+    const std::vector<ClickCase> cases = {
+        {"/base/jclic/a.zip", earlier, "/base/jclic/a.zip"},
+        {"/base/jclic/b.jclic", earlier, "/base/jclic/b.jclic"},
+        {"/base/jclic/C.JClic", "", "/base/jclic/C.JClic"},
+        {"/base/jclic/d.jclic.zip", earlier, "/base/jclic/d.jclic.zip"},
+        {"/base/jclic/e.zip;x", earlier, earlier},
+        {"/base/jclic/e.zip;*.jclic", earlier, "/base/jclic/e.zip;*.jclic"}, // it ends in ".jclic"
+        {"/base/jclic/f.jclicx", earlier, earlier},
+        {"/base/jclic/g.jcl", earlier, earlier},
+        {"/base/x.jclic/file", earlier, earlier},
+        {"", earlier, earlier},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("selected \"" + c.selected + "\", before \"" + c.before + "\"");
+        std::string current = c.before;
+        applyClickRule(mask, c.selected, current);
+        EXPECT_EQ(current, c.after);
+    }
 }
 
 struct BaseFolderCase {

@@ -2,7 +2,7 @@
 #include "core/launch/installertable.h"
 #include "core/launch/projectcommand.h"
 
-#include "platform/posix/programend.h"
+#include "platform/programend.h"
 #include "platform/programstart.h"
 
 #include <gtest/gtest.h>

@@ -263,8 +263,9 @@ TEST(InstallFolderTest, ExecutablePathIsThisProgram)
 // Linux name.
 TEST(PathSyntaxTest, OnlyTheSlashSeparatesFolders)
 {
-    EXPECT_EQ(extensionOf("/base/jclic/a.zip:"), ".zip:");
-    EXPECT_EQ(extensionOf("/base/x.y\\name"), ".y\\name");
+    EXPECT_EQ(fileNameOf("/base/jclic/a.zip:"), "a.zip:");
+    EXPECT_EQ(fileNameOf("/base/x.y\\name"), "x.y\\name");
+    EXPECT_EQ(fileNameOf("/base/c:a\\b.zip"), "c:a\\b.zip");
     EXPECT_EQ(deriveBaseFolder("/opt/a\\b:c/quintavo"), "/opt/a\\b:c/");
     EXPECT_EQ(deriveBaseFolder("C:\\quintavo.exe"), "");
     EXPECT_EQ(joinPath("/opt/a\\", "b"), "/opt/a\\/b");
