@@ -5,10 +5,12 @@
 #include "core/catalogue/errortexts.h"
 #include "core/layout/designedlayout.h"
 #include "errorreport.h"
+#include "screendpi.h"
 
 #include <QIcon>
 #include <QPixmap>
 
+#include <cstdlib>
 #include <exception>
 
 namespace quintavo {
@@ -30,9 +32,27 @@ void reportEscaped(std::exception_ptr error)
 
 } // namespace
 
-Application::Application(int& argc, char** argv)
+double takeQtScaleFactor()
+{
+    // The window places every control and sizes every font itself, from the design and
+    // the screen's resolution. Qt's scaling would lay it out for a screen as many times
+    // smaller and magnify it, with other roundings and whole points of a smaller font, so
+    // a window of the same size would not show the same.
+    double factor = 1.0;
+    if (const char* asked = std::getenv("QT_SCALE_FACTOR")) {
+        const double value = std::strtod(asked, nullptr);
+        if (value > 0)
+            factor = value;
+        qunsetenv("QT_SCALE_FACTOR");
+    }
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    return factor;
+}
+
+Application::Application(int& argc, char** argv, double scaleFactor)
     : QApplication(argc, argv)
 {
+    setProperty(kScreenScaleProperty, scaleFactor);
     // The application name carries the title: it names the task-bar entry and the X11
     // class, and leaves the window's own caption as it is.
     setApplicationName(QString::fromUtf8(layout::design::kApplicationTitle.data(), layout::design::kApplicationTitle.size()));

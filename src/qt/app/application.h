@@ -9,13 +9,19 @@
 
 namespace quintavo {
 
+// Takes Qt's scale factor (QT_SCALE_FACTOR, 1 when unset) out of the environment and
+// turns Qt's device-pixel scaling off; called before the application object is made, as
+// Qt reads both as it starts. Our window lays itself out in the screen's own pixels.
+double takeQtScaleFactor();
+
 // The application object: its title and icon, the screen's cursor table, and the one
 // place where an error that escapes a handler becomes the error report box.
 class Application : public QApplication {
     Q_OBJECT
 
 public:
-    Application(int& argc, char** argv);
+    // `scaleFactor`, from takeQtScaleFactor, multiplies the screen's resolution.
+    Application(int& argc, char** argv, double scaleFactor);
 
     CursorTable& screenCursors() { return m_screenCursors; }
 

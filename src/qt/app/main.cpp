@@ -9,7 +9,8 @@
 
 int main(int argc, char** argv)
 {
-    quintavo::Application application(argc, argv);
+    const double scaleFactor = quintavo::takeQtScaleFactor();
+    quintavo::Application application(argc, argv, scaleFactor);
     int exitCode = 0;
     {
         quintavo::TForm1 form(application.screenCursors());
