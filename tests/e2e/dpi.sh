@@ -4,6 +4,9 @@
 # against the hand-worked table dpi_expected.txt.
 
 DPI_TABLE="$QUINTAVO_SOURCE/tests/e2e/dpi_expected.txt"
+# The design's two colours.
+peach=240,202,166
+green=192,220,192
 
 # Six names whose text has the same ink: a capital and digit on top, "y" below.
 dpi_install_folder() {
@@ -17,13 +20,17 @@ dpi_row() {
     awk -v dpi="$1" '$1 == dpi { $1 = ""; print substr($0, 2) }' "$DPI_TABLE"
 }
 
-# ink_runs rows|columns NAME X Y WIDTH HEIGHT: "FIRST LAST" of every run of rows (or
-# columns) of the area of snapshot NAME that hold a dark pixel (text, icons), in window
+# ink_runs rows|columns NAME X Y WIDTH HEIGHT: "FIRST LAST" of every run of rows of the
+# area of snapshot NAME that hold a dark pixel (text), or of every run of columns that
+# hold a pixel not of the list's colour (text and icons, light ones too), in window
 # coordinates.
 ink_runs() {
-    local scale="1x$6!" origin=$4
-    [ "$1" = rows ] || { scale="${5}x1!"; origin=$3; }
-    convert "$E2E_TMP/$2.png" -crop "$5x$6+$3+$4" +repage -colorspace Gray -threshold 45% -scale "$scale" -depth 8 txt:- |
+    local scale="1x$6!" origin=$4 marks=(-colorspace Gray -threshold 45%)
+    if [ "$1" = columns ]; then
+        scale="${5}x1!" origin=$3
+        marks=(-fuzz 4% -fill white -opaque "rgb($peach)" -colorspace Gray -threshold 99%)
+    fi
+    convert "$E2E_TMP/$2.png" -crop "$5x$6+$3+$4" +repage "${marks[@]}" -scale "$scale" -depth 8 txt:- |
         tail -n +2 | awk -F'[:,() ]+' -v origin="$origin" -v along="$1" '
             { at = along == "rows" ? $2 : $1; dark = $4 < 255 }
             dark && !open { first = at; open = 1 }
@@ -47,6 +54,24 @@ fills_work_area() {
     [ "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))" = "$area" ]
 }
 
+# shown_maximised NAME CLOSE: starts the launcher on the install folder $install, waits
+# until its window is maximised over the work area, painted and still, keeps that as
+# snapshot NAME (and as $E2E_SAVE_SCREENSHOTS/NAME.png when that folder is given), and
+# closes it with the command CLOSE WINDOW.
+shown_maximised() {
+    local name=$1 close=$2 window
+    start_launcher "$install"
+    window=$(main_window) || fail "$name: no window"
+    wait_until 20 is_maximised "$window" || fail "$name: the window was not maximised"
+    wait_until 20 fills_work_area "$window" || fail "$name: the maximised window does not cover the work area"
+    wait_until 20 painted_and_still "$window" "$E2E_TMP" || fail "$name: the window did not settle"
+    convert "$E2E_TMP/last.ppm" "$E2E_TMP/$name.png"
+    [ -z "${E2E_SAVE_SCREENSHOTS:-}" ] || cp "$E2E_TMP/$name.png" "$E2E_SAVE_SCREENSHOTS/$name.png"
+    "$close" "$window"
+    wait_exit "$LAUNCHER_PID" 20 || fail "$name: the launcher did not end"
+    rm -f "$E2E_TMP/last.ppm" "$E2E_TMP/previous.ppm"
+}
+
 # check_dpi_layout NAME DPI: snapshot NAME, of the maximised window on a screen of DPI,
 # shows what the table says: the bars, the banner and the two buttons at their bounds,
 # the list's rows at their pitch, the names at their height and each row's icon clear of
@@ -59,9 +84,10 @@ check_dpi_layout() {
     read -r w h esci vai p1 b1 b2 pitch text icon <<<"$row"
     read -r width height < <(identify -format '%w %h\n' "$E2E_TMP/$name.png")
     [ "$width $height" = "$w $h" ] || fail "$dpi dpi: the window is $width x $height, the table is for $w x $h"
+    # The window's own bottom edge, not rows of the screen left uncovered below it.
+    [[ "$(convert "$E2E_TMP/$name.png" -crop "1x1+$((w / 2))+$((h - 1))" +repage -depth 8 txt:- | tail -n 1)" != \
+        *"(0,0,0)"* ]] || fail "$dpi dpi: the window stops short of the screen's bottom"
 
-    # The design's two colours.
-    local peach=240,202,166 green=192,220,192
     {
         # The exit bar and the banner, docked: 1 pixel in from the content's bevel, as
         # wide as the content less 2, one under the other.
@@ -87,8 +113,9 @@ check_dpi_layout() {
     [ "${#tops[@]}" = 5 ] || fail "$dpi dpi: rows 2 to 6 show as ${#tops[@]} lines of text, not 5"
     local measured_pitch=$(((tops[4] - tops[0]) / 4)) ink=$((bottoms[0] - tops[0] + 1)) want_ink
     want_ink=$(reference_ink_height "$text")
-    # Where the icon ends and the name begins, in row 2.
-    local spans icon_left icon_right name_left
+    # Where the icon and the name lie in row 2: the icon inside its column, 3 / 2 of its
+    # size wide, the name beyond it.
+    local spans icon_left icon_right name_left column=$((icon * 3 / 2))
     spans=$(ink_runs columns "$name" 3 "$((list_top + pitch))" 200 "$pitch")
     read -r icon_left icon_right < <(head -n 1 <<<"$spans")
     read -r name_left _ < <(sed -n 2p <<<"$spans")
@@ -98,7 +125,8 @@ check_dpi_layout() {
         fail "$dpi dpi: the rows are $measured_pitch pixels apart, the table says $pitch"
     [ "$ink" -ge $((want_ink - 1)) ] && [ "$ink" -le $((want_ink + 1)) ] ||
         fail "$dpi dpi: the names are $ink pixels high, a $text-pixel font's are $want_ink"
-    [ -n "$name_left" ] && [ "$icon_right" -lt "$name_left" ] || fail "$dpi dpi: the icon runs into the name"
-    [ $((icon_right - icon_left + 1)) -le "$icon" ] && [ $((icon_right - icon_left + 1)) -ge $((icon / 2)) ] ||
+    [ -n "$name_left" ] && [ "$icon_right" -lt $((3 + column)) ] && [ "$name_left" -ge $((3 + column)) ] ||
+        fail "$dpi dpi: the icon and the name are not apart at the icon's column ($((3 + column)))"
+    [ $((icon_right - icon_left + 1)) -le "$icon" ] && [ $((icon_right - icon_left + 1)) -gt $((icon / 2)) ] ||
         fail "$dpi dpi: the icon is $((icon_right - icon_left + 1)) pixels wide, not a $icon-pixel icon"
 }

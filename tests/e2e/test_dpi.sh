@@ -6,7 +6,7 @@
 # names and icons are where the hand-worked table dpi_expected.txt puts them for that
 # screen. The window manager starts before the resolution is set, so its title bar, and
 # the window's size, are the same on every screen.
-# E2E_SAVE_SCREENSHOTS=FOLDER keeps each screenshot there as linux-DPI.png.
+# E2E_SAVE_SCREENSHOTS=FOLDER keeps each screenshot there as linux-DPI.png (linux-scale2.png).
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/dpi.sh"
 
@@ -16,33 +16,24 @@ xdotool mousemove 0 0
 install="$E2E_TMP/install"
 dpi_install_folder "$install"
 
-# shown_at DPI NAME [ENV...]: the launcher on a screen of DPI, maximised and painted,
-# checked against the table; its screenshot kept as NAME; closed again.
+# shown_at DPI NAME [ENV...]: the launcher on a screen of DPI, run with ENV, maximised;
+# snapshot NAME.
 shown_at() {
-    local dpi=$1 name=$2 window
+    local dpi=$1 name=$2
     shift 2
     xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
     E2E_RUNNER=(env "$@")
-    start_launcher "$install"
-    window=$(main_window) || fail "$name: no window"
-    wait_until 20 is_maximised "$window" || fail "$name: the window was not maximised"
-    wait_until 20 fills_work_area "$window" || fail "$name: the maximised window does not cover the work area"
-    wait_until 20 painted_and_still "$window" "$E2E_TMP" || fail "$name: the window did not settle"
-    convert "$E2E_TMP/last.ppm" "$E2E_TMP/$name.png"
-    [ -z "${E2E_SAVE_SCREENSHOTS:-}" ] || cp "$E2E_TMP/$name.png" "$E2E_SAVE_SCREENSHOTS/linux-$name.png"
-    close_window "$window"
-    wait_exit "$LAUNCHER_PID" 20 || fail "$name: the launcher did not end"
-    rm -f "$E2E_TMP/last.ppm" "$E2E_TMP/previous.ppm"
+    shown_maximised "$name" close_window
 }
 
-shown_at 96 96
-check_dpi_layout 96 96
-shown_at 120 120
-check_dpi_layout 120 120
-shown_at 144 144
-check_dpi_layout 144 144
-shown_at 192 192
-check_dpi_layout 192 192
+shown_at 96 linux-96
+check_dpi_layout linux-96 96
+shown_at 120 linux-120
+check_dpi_layout linux-120 120
+shown_at 144 linux-144
+check_dpi_layout linux-144 144
+shown_at 192 linux-192
+check_dpi_layout linux-192 192
 # Qt's scale factor asks for the same as a screen of twice the resolution.
-shown_at 96 scale2 QT_SCALE_FACTOR=2
-check_dpi_layout scale2 192
+shown_at 96 linux-scale2 QT_SCALE_FACTOR=2
+check_dpi_layout linux-scale2 192
