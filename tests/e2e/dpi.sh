@@ -127,6 +127,8 @@ check_dpi_layout() {
         fail "$dpi dpi: the names are $ink pixels high, a $text-pixel font's are $want_ink"
     [ -n "$name_left" ] && [ "$icon_right" -lt $((3 + column)) ] && [ "$name_left" -ge $((3 + column)) ] ||
         fail "$dpi dpi: the icon and the name are not apart at the icon's column ($((3 + column)))"
-    [ $((icon_right - icon_left + 1)) -le "$icon" ] && [ $((icon_right - icon_left + 1)) -gt $((icon / 2)) ] ||
+    # An icon's picture fills three quarters of its square or more; one of the next size
+    # down would not.
+    [ $((icon_right - icon_left + 1)) -le "$icon" ] && [ $((icon_right - icon_left + 1)) -ge $((icon * 3 / 4)) ] ||
         fail "$dpi dpi: the icon is $((icon_right - icon_left + 1)) pixels wide, not a $icon-pixel icon"
 }
