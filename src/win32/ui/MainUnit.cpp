@@ -254,7 +254,7 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
         // window's size at the screen plus a frame of the system's metrics; where those
         // are scaled for a higher resolution (a caption taller than the one a window
         // manager draws, under Wine) that cap is below the maximised size and the window
-        // would stop short of the screen's bottom. Nothing the user does makes it larger.
+        // would stop short of the screen's bottom.
         auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
         MONITORINFO monitor{};
         monitor.cbSize = sizeof monitor;
