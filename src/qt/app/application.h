@@ -4,15 +4,33 @@
 #include "cursor/cursortable.h"
 
 #include <QApplication>
+#include <QByteArray>
 
 #include <functional>
+#include <optional>
 
 namespace quintavo {
 
-// Takes Qt's scale factor (QT_SCALE_FACTOR, 1 when unset) out of the environment and
-// turns Qt's device-pixel scaling off; called before the application object is made, as
-// Qt reads both as it starts. Our window lays itself out in the screen's own pixels.
-double takeQtScaleFactor();
+// While it lives, Qt's device-pixel scaling is off and Qt's scale factor
+// (QT_SCALE_FACTOR) is out of the environment: made for the application object to be
+// made with, as Qt reads both as it starts. Our window lays itself out in the screen's own
+// pixels. Then the environment is as the user gave it again, for the programs the
+// launcher starts.
+class QtScalingOff {
+public:
+    QtScalingOff();
+    ~QtScalingOff();
+    QtScalingOff(const QtScalingOff&) = delete;
+    QtScalingOff& operator=(const QtScalingOff&) = delete;
+
+    // The factor the user asked for, 1 when none.
+    double factor() const { return m_factor; }
+
+private:
+    std::optional<QByteArray> m_scaleFactor;
+    std::optional<QByteArray> m_enableScaling;
+    double m_factor = 1.0;
+};
 
 // The application object: its title and icon, the screen's cursor table, and the one
 // place where an error that escapes a handler becomes the error report box.
@@ -20,8 +38,8 @@ class Application : public QApplication {
     Q_OBJECT
 
 public:
-    // `scaleFactor`, from takeQtScaleFactor, multiplies the screen's resolution.
-    Application(int& argc, char** argv, double scaleFactor);
+    // The factor `scaling` holds multiplies the screen's resolution.
+    Application(int& argc, char** argv, const QtScalingOff& scaling);
 
     CursorTable& screenCursors() { return m_screenCursors; }
 

@@ -9,8 +9,7 @@
 
 int main(int argc, char** argv)
 {
-    const double scaleFactor = quintavo::takeQtScaleFactor();
-    quintavo::Application application(argc, argv, scaleFactor);
+    quintavo::Application application(argc, argv, quintavo::QtScalingOff());
     int exitCode = 0;
     {
         quintavo::TForm1 form(application.screenCursors());
