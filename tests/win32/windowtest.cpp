@@ -87,6 +87,37 @@ TEST_F(WindowTest, ListFollowsTheHeightItHadWhileTheBarsKeptTheirs)
     EXPECT_EQ(form->CaricaSwf->fontPoints(), 18);
 }
 
+TEST_F(WindowTest, AMoveToAScreenOfAnotherResolutionTakesTheSuggestedBoundsAndTheirLayout)
+{
+    // Windows suggests the outer bounds for the new screen; the contents then take the
+    // layout any change to that size gives.
+    const RECT suggested{100, 80, 1000, 780};
+    SendMessageW(form->hwnd(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    RECT now{};
+    GetWindowRect(form->hwnd(), &now);
+    EXPECT_EQ((Bounds{now.left, now.top, now.right - now.left, now.bottom - now.top}), (Bounds{100, 80, 900, 700}));
+    RECT client{};
+    GetClientRect(form->hwnd(), &client);
+    EXPECT_EQ(form->Files->bounds(), (Bounds{0, 0, client.right, client.bottom}));
+    std::vector<Bounds> moved;
+    std::vector<int> movedPoints;
+    for (const Control* control : form->Files->children()) {
+        moved.push_back(control->bounds());
+        movedPoints.push_back(control->fontPoints());
+    }
+
+    resizeContent(579, 454);
+    resizeContent(client.right, client.bottom);
+    std::vector<Bounds> resized;
+    std::vector<int> resizedPoints;
+    for (const Control* control : form->Files->children()) {
+        resized.push_back(control->bounds());
+        resizedPoints.push_back(control->fontPoints());
+    }
+    EXPECT_EQ(moved, resized);
+    EXPECT_EQ(movedPoints, resizedPoints);
+}
+
 TEST_F(WindowTest, ZeroHeightAndBackRestoresEveryBound)
 {
     resizeContent(1158, 908);

@@ -5,10 +5,12 @@
 
 namespace quintavo::layout {
 
-// Where the parts of one row of the project list go: the item area starts 24 pixels into
-// the row, the name 2 pixels into the item area, its top (row height - text height) / 2
-// below the row's top; the 16-pixel icon sits 4 pixels from the left, 1 pixel above the
-// name.
+// Where the parts of one row of the project list go. Drawn for the 16-pixel icon of a
+// screen of 96 pixels per inch: the item area starts 24 pixels into the row, the name 2
+// pixels into the item area, its top (row height - text height) / 2 below the row's top;
+// the icon sits 4 pixels from the left, 1 pixel above the name. A larger icon takes the
+// same places in its own measure (each length scaled by icon size / 16), so the name
+// always starts clear of it; the row's height and the name's font do not change.
 struct FileRowLayout {
     Bounds itemArea;
     int iconLeft = 0;
@@ -17,13 +19,18 @@ struct FileRowLayout {
     int textTop = 0;
 };
 
+inline constexpr int kIconSize = 16;
 inline constexpr int kIconColumnWidth = 24;
 inline constexpr int kIconLeft = 4;
-inline constexpr int kIconSize = 16;
+inline constexpr int kIconLift = 1;
 inline constexpr int kTextIndent = 2;
 inline constexpr int kMinimumRowHeight = 18;
 
-FileRowLayout fileRowLayout(const Bounds& row, int textHeight);
+// The system's small icon on a screen of `pixelsPerInch`: 16 pixels at 96, scaled as the
+// system scales its metrics (halves away from zero): 20 at 120, 24 at 144, 32 at 192.
+int smallIconSize(int pixelsPerInch);
+
+FileRowLayout fileRowLayout(const Bounds& row, int textHeight, int iconSize);
 
 // A row's height for a font whose character cell is `cellHeight` high: one less, but at
 // least 18.

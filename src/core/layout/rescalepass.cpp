@@ -21,13 +21,17 @@ void collectInside(LayoutNode& container, std::vector<RescalePass::Found>& found
 }
 
 // `node` and everything inside it scaled by textHeight / 13, each container before its
-// contents.
+// contents. A list's rows are part of its design: their height is scaled with its font,
+// after it, since a list gives itself the height its new font needs.
 void scaleTree(LayoutNode& node, int textHeight)
 {
     const Bounds b = node.bounds();
+    const int itemHeight = node.hasItemHeight() ? node.itemHeight() : 0;
     node.setBounds({scaleForText(b.left, textHeight), scaleForText(b.top, textHeight),
                     scaleForText(b.width, textHeight), scaleForText(b.height, textHeight)});
     node.setFontHeight(scaleForText(node.fontHeight(), textHeight));
+    if (node.hasItemHeight())
+        node.setItemHeight(scaleForText(itemHeight, textHeight));
     for (LayoutNode* child : node.childNodes())
         scaleTree(*child, textHeight);
 }

@@ -49,8 +49,9 @@ private:
 
 // Scales a design drawn at 96 pixels per inch for the resolution of the screen `root` is
 // on, as the window is built: when the window font's text height there differs from the
-// designed 13 pixels, the bounds and font height of `root` and of every control inside it
-// are scaled by that height over 13. The root then docks its children anew.
+// designed 13 pixels, the bounds, font height and list row height of `root` and of every
+// control inside it are scaled by that height over 13. The root then docks its children
+// anew.
 void scaleDesignForScreen(LayoutNode& root);
 
 } // namespace quintavo::layout

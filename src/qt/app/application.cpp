@@ -5,10 +5,12 @@
 #include "core/catalogue/errortexts.h"
 #include "core/layout/designedlayout.h"
 #include "errorreport.h"
+#include "screendpi.h"
 
 #include <QIcon>
 #include <QPixmap>
 
+#include <cstdlib>
 #include <exception>
 
 namespace quintavo {
@@ -28,16 +30,57 @@ void reportEscaped(std::exception_ptr error)
     }
 }
 
+constexpr char kScaleFactor[] = "QT_SCALE_FACTOR";
+constexpr char kEnableScaling[] = "QT_ENABLE_HIGHDPI_SCALING";
+
+std::optional<QByteArray> environmentValue(const char* name)
+{
+    return qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt;
+}
+
+void restoreValue(const char* name, const std::optional<QByteArray>& value)
+{
+    if (value)
+        qputenv(name, *value);
+    else
+        qunsetenv(name);
+}
+
 } // namespace
 
-Application::Application(int& argc, char** argv)
-    : Application(argc, argv, DisplayOpening())
+QtScalingOff::QtScalingOff()
+    : m_scaleFactor(environmentValue(kScaleFactor))
+    , m_enableScaling(environmentValue(kEnableScaling))
+{
+    // The window places every control and sizes every font itself, from the design and
+    // the screen's resolution. Qt's scaling would lay it out for a screen as many times
+    // smaller and magnify it, with other roundings and whole points of a smaller font, so
+    // a window of the same size would not show the same. Qt applies its scale factor even
+    // with its scaling off.
+    if (m_scaleFactor) {
+        const double value = std::strtod(m_scaleFactor->constData(), nullptr);
+        if (value > 0)
+            m_factor = value;
+        qunsetenv(kScaleFactor);
+    }
+    qputenv(kEnableScaling, "0");
+}
+
+QtScalingOff::~QtScalingOff()
+{
+    restoreValue(kScaleFactor, m_scaleFactor);
+    restoreValue(kEnableScaling, m_enableScaling);
+}
+
+Application::Application(int& argc, char** argv, const QtScalingOff& scaling)
+    : Application(argc, argv, scaling, DisplayOpening())
 {
 }
 
-Application::Application(int& argc, char** argv, const DisplayOpening&)
+Application::Application(int& argc, char** argv, const QtScalingOff& scaling, const DisplayOpening&)
     : QApplication(argc, argv)
 {
+    setProperty(kScreenScaleProperty, scaling.factor());
     // The application name carries the title: it names the task-bar entry and the X11
     // class, and leaves the window's own caption as it is.
     setApplicationName(QString::fromUtf8(layout::design::kApplicationTitle.data(), layout::design::kApplicationTitle.size()));

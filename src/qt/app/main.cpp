@@ -14,7 +14,7 @@ int main(int argc, char** argv)
 {
     if (const std::optional<std::string> answer = quintavo::commandLineAnswer(argc, argv))
         return quintavo::printAnswer(*answer);
-    quintavo::Application application(argc, argv);
+    quintavo::Application application(argc, argv, quintavo::QtScalingOff());
     int exitCode = 0;
     {
         quintavo::TForm1 form(application.screenCursors());

@@ -21,6 +21,7 @@
 #include "platform/programstart.h"
 #include "platform/widetext.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <utility>
@@ -249,6 +250,23 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
+    case WM_GETMINMAXINFO: {
+        // Maximised, the window is its monitor's work area plus its frame. Windows caps a
+        // window's size at the screen plus a frame of the system's metrics; where those
+        // are scaled for a higher resolution (a caption taller than the one a window
+        // manager draws, under Wine) that cap is below the maximised size and the window
+        // would stop short of the screen's bottom.
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        if (GetMonitorInfoW(MonitorFromWindow(hwnd(), MONITOR_DEFAULTTONEAREST), &monitor)) {
+            RECT maximised = monitor.rcWork;
+            AdjustWindowRectEx(&maximised, kWindowStyle, FALSE, 0);
+            limits->ptMaxTrackSize.x = std::max<LONG>(limits->ptMaxTrackSize.x, maximised.right - maximised.left);
+            limits->ptMaxTrackSize.y = std::max<LONG>(limits->ptMaxTrackSize.y, maximised.bottom - maximised.top);
+        }
+        return 0;
+    }
     case WM_DPICHANGED: {
         // Moved to a screen of another resolution: the window takes the size the system
         // suggests, and the content panel rescales to it.

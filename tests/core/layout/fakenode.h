@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/layout/filerowlayout.h"
 #include "core/layout/layoutnode.h"
 
 #include <string>
@@ -27,6 +28,10 @@ public:
     int height = -12;
     int points = 9;
     int ppi = 96;
+    // A list kind has rows; as a real list does, it gives itself rows of the least height
+    // whenever its font changes.
+    bool list = false;
+    int rows = 0;
     layout::Align docked = layout::Align::None;
     bool ownPass = false;
     FakeNode* container = nullptr;
@@ -52,6 +57,8 @@ public:
     {
         write("font height " + std::to_string(value));
         height = value;
+        if (list)
+            rows = layout::kMinimumRowHeight;
     }
     int fontPoints() const override { return points; }
     void setFontPoints(int value) override
@@ -61,9 +68,13 @@ public:
     }
     int pixelsPerInch() const override { return ppi; }
     bool heightFollowsFont() const override { return false; }
-    bool hasItemHeight() const override { return false; }
-    int itemHeight() const override { return 0; }
-    void setItemHeight(int) override {}
+    bool hasItemHeight() const override { return list; }
+    int itemHeight() const override { return rows; }
+    void setItemHeight(int value) override
+    {
+        write("item height " + std::to_string(value));
+        rows = value;
+    }
 
     std::vector<LayoutNode*> childNodes() override { return {children.begin(), children.end()}; }
     layout::Align align() const override { return docked; }

@@ -198,5 +198,29 @@ TEST(ScaleDesignForScreenTest, BoundsAndFontsFollowTheTextHeight)
     }
 }
 
+TEST(ScaleDesignForScreenTest, ListRowsAreScaledWithTheirFont)
+{
+    // 18-pixel rows in a 12-pixel font: 18 x 16 / 13 = 22.15, 18 x 20 / 13 = 27.69,
+    // 18 x 26 / 13 = 36; the font -12 x 16 / 13 = -14.77, -12 x 20 / 13 = -18.46, -24.
+    struct Case {
+        int pixelsPerInch;
+        int rows;
+        int font;
+    };
+    for (const Case c : {Case{96, 18, -12}, Case{120, 22, -15}, Case{144, 28, -18}, Case{192, 36, -24}}) {
+        SCOPED_TRACE(c.pixelsPerInch);
+        Log log;
+        FakeNode panel{"panel", {0, 0, 579, 454}, log};
+        FakeNode list{"list", {1, 65, 577, 335}, log};
+        panel.ppi = c.pixelsPerInch;
+        panel.add(list);
+        list.list = true;
+        list.rows = 18;
+        scaleDesignForScreen(panel);
+        EXPECT_EQ(list.rows, c.rows);
+        EXPECT_EQ(list.height, c.font);
+    }
+}
+
 } // namespace
 } // namespace quintavo::layout

@@ -81,7 +81,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    Application application(argc, argv);
+    Application application(argc, argv, QtScalingOff());
     ErrorReportTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -3,6 +3,7 @@
 
 #include "core/layout/fontmodel.h"
 #include "qtfont.h"
+#include "screendpi.h"
 
 #include <QWidget>
 
@@ -72,7 +73,7 @@ void Control::setFontPoints(int points)
 
 int Control::pixelsPerInch() const
 {
-    return m_self.logicalDpiY();
+    return screenPixelsPerInch(m_self);
 }
 
 void Control::beginChange()

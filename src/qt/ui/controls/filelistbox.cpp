@@ -70,6 +70,7 @@ FileListBox::FileListBox(QWidget* parent)
     viewport()->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     takeColours();
+    m_look.iconSize = layout::smallIconSize(pixelsPerInch());
     connect(this, &QAbstractItemView::clicked, this, &FileListBox::userSelected);
     m_mailbox = std::make_shared<ReadMailbox>([this](ReadResult result) {
         QMetaObject::invokeMethod(
@@ -129,7 +130,7 @@ void FileListBox::replaceRows(Replace replace)
     m_model.endReplacingRows();
     // Looking up the file type's icon reads the icon theme: a list with no rows spares it.
     if (replaced && m_look.icon.isNull() && rowTotal() > 0)
-        m_look.icon = zipFileIcon();
+        m_look.icon = zipFileIcon(m_look.iconSize);
 }
 
 void FileListBox::startReRead()

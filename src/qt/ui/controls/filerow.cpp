@@ -13,14 +13,14 @@ void FileRowLook::paint(QPainter& painter, const QRect& row, const QString& name
 {
     const bool selected = state & static_cast<int>(State::Selected);
     const layout::FileRowLayout parts =
-        layout::fileRowLayout({row.left(), row.top(), row.width(), row.height()}, metrics.height());
+        layout::fileRowLayout({row.left(), row.top(), row.width(), row.height()}, metrics.height(), iconSize);
     const QRect itemArea(parts.itemArea.left, parts.itemArea.top, parts.itemArea.width, parts.itemArea.height);
 
     painter.save();
     painter.setClipRect(row);
     painter.fillRect(row, background);
     painter.fillRect(itemArea, selected ? highlight : background);
-    icon.paint(&painter, QRect(parts.iconLeft, parts.iconTop, layout::kIconSize, layout::kIconSize), Qt::AlignCenter,
+    icon.paint(&painter, QRect(parts.iconLeft, parts.iconTop, iconSize, iconSize), Qt::AlignCenter,
                selected ? QIcon::Selected : QIcon::Normal);
     painter.setClipRect(itemArea);
     painter.setPen(selected ? highlightedText : text);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/layout/filerowlayout.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QRect>
@@ -19,6 +21,8 @@ struct FileRowLook {
     QColor highlight;
     QColor highlightedText;
     QIcon icon;
+    // The system's small icon at the screen's resolution.
+    int iconSize = layout::kIconSize;
 
     enum class State { Plain = 0, Selected = 1 << 0, Focused = 1 << 1 };
 

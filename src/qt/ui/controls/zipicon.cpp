@@ -30,11 +30,16 @@ QIcon drawnZipIcon()
 
 } // namespace
 
-QIcon zipFileIcon()
+QIcon zipFileIcon(int size)
 {
     const QMimeType type = QMimeDatabase().mimeTypeForName(QStringLiteral("application/zip"));
     QIcon icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
-    return icon.isNull() ? drawnZipIcon() : icon;
+    if (icon.isNull())
+        icon = drawnZipIcon();
+    const QPixmap largest = icon.pixmap(QSize(size, size));
+    if (largest.width() >= size)
+        return icon;
+    return QIcon(largest.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 } // namespace quintavo

@@ -341,6 +341,19 @@ int Control::pixelsPerInch() const
     return GetDeviceCaps(screen.dc(), LOGPIXELSY);
 }
 
+int Control::monitorPixelsPerInch() const
+{
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    // Looked up by name: Windows 7 and 8 have no such function.
+    static const auto dpiForWindow = reinterpret_cast<DpiForWindow>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (dpiForWindow != nullptr && m_hwnd != nullptr) {
+        if (const UINT dpi = dpiForWindow(m_hwnd); dpi != 0)
+            return static_cast<int>(dpi);
+    }
+    return pixelsPerInch();
+}
+
 void Control::beginChange()
 {
     if (m_change.enter())

@@ -55,6 +55,9 @@ public:
     // Ascent plus descent of the font as the system made it.
     int fontCellHeight() const;
     int pixelsPerInch() const override;
+    // The resolution of the monitor the window is on, which a per-monitor aware program
+    // is told of (Windows 10 and later); the screen's elsewhere.
+    int monitorPixelsPerInch() const;
 
     // List kinds keep an item height; others have none.
     bool hasItemHeight() const override { return false; }

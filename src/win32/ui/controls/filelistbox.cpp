@@ -23,6 +23,10 @@ constexpr LONG kTypingInterval = 400;
 // The system list box takes row heights up to 255 pixels.
 constexpr int kLargestRowHeight = 255;
 
+// WM_DPICHANGED_AFTERPARENT, which Windows 10 sends a child once its window moved to a
+// monitor of another resolution; the headers name it only for Windows 10 programs.
+constexpr UINT kDpiChangedAfterParent = 0x02E3;
+
 // Posted to the list by a worker: the lParam is a ReadResult the list takes over.
 constexpr UINT kRowsRead = WM_APP + 1;
 
@@ -47,6 +51,10 @@ FileListBox::FileListBox(Control* parent, const layout::design::ControlDesign& d
     , m_itemHeight(itemHeight)
 {
     setFont(design.font);
+    // The stored row height, not the one a change of font would give: before the window
+    // exists its font is not made, and what was measured is the screen's own font,
+    // which at a higher resolution asks for taller rows.
+    m_itemHeight = itemHeight;
     createWindow(L"LISTBOX", kListStyle, WS_EX_CLIENTEDGE, design.bounds);
     SendMessageW(hwnd(), LB_SETITEMHEIGHT, 0, m_itemHeight);
     m_mailbox = std::make_shared<ReadMailbox>([window = hwnd()](ReadResult result) {
@@ -151,13 +159,8 @@ void FileListBox::clearSelection()
 
 void FileListBox::showRows(int selectedRow)
 {
-    if (m_icons == nullptr && m_projects.size() > 0) {
-        SHFILEINFOW info{};
-        m_icons = reinterpret_cast<HIMAGELIST>(SHGetFileInfoW(
-            L".zip", FILE_ATTRIBUTE_NORMAL, &info, sizeof info,
-            SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES));
-        m_zipIcon = m_icons != nullptr ? info.iIcon : -1;
-    }
+    if (!m_zipIcon && m_projects.size() > 0)
+        takeZipIcon();
     // A new window in effect: new row height, the folder's rows, no selection but the
     // user's latest pick, at the top.
     SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
@@ -189,15 +192,15 @@ bool FileListBox::drawItem(const DRAWITEMSTRUCT& item)
     SIZE sample{};
     GetTextExtentPoint32W(dc, L"Pp", 2, &sample);
     const layout::FileRowLayout row = layout::fileRowLayout(
-        {rowRect.left, rowRect.top, rowRect.right - rowRect.left, rowRect.bottom - rowRect.top}, sample.cy);
+        {rowRect.left, rowRect.top, rowRect.right - rowRect.left, rowRect.bottom - rowRect.top}, sample.cy, m_iconSize);
     const RECT itemArea{row.itemArea.left, row.itemArea.top, row.itemArea.left + row.itemArea.width,
                         row.itemArea.top + row.itemArea.height};
 
     FillRect(dc, &rowRect, m_background.get());
     if (selected)
         FillRect(dc, &itemArea, GetSysColorBrush(COLOR_HIGHLIGHT));
-    if (m_icons != nullptr)
-        ImageList_Draw(m_icons, m_zipIcon, dc, row.iconLeft, row.iconTop, selected ? ILD_SELECTED : ILD_NORMAL);
+    if (m_zipIcon)
+        ImageList_Draw(m_zipIcon.get(), 0, dc, row.iconLeft, row.iconTop, selected ? ILD_SELECTED : ILD_NORMAL);
 
     platform::toWide(m_projects.name(item.itemID), m_shownName);
     SetBkMode(dc, TRANSPARENT);
@@ -210,6 +213,24 @@ bool FileListBox::drawItem(const DRAWITEMSTRUCT& item)
         DrawFocusRect(dc, &itemArea);
     }
     return true;
+}
+
+void FileListBox::takeZipIcon()
+{
+    const int size = layout::smallIconSize(monitorPixelsPerInch());
+    const UINT image = size <= GetSystemMetrics(SM_CXSMICON) ? SHGFI_SMALLICON : SHGFI_LARGEICON;
+    SHFILEINFOW info{};
+    if (SHGetFileInfoW(L".zip", FILE_ATTRIBUTE_NORMAL, &info, sizeof info, SHGFI_ICON | image | SHGFI_USEFILEATTRIBUTES)
+            == 0
+        || info.hIcon == nullptr)
+        return;
+    const IconHandle icon(info.hIcon);
+    // A list of the icon's size draws the icon to that size as it takes it.
+    ImageListHandle list(ImageList_Create(size, size, ILC_COLOR32 | ILC_MASK, 1, 0));
+    if (!list || ImageList_AddIcon(list.get(), icon.get()) < 0)
+        return;
+    m_zipIcon = std::move(list);
+    m_iconSize = size;
 }
 
 int FileListBox::rowAt(int x, int y) const
@@ -320,6 +341,12 @@ LRESULT FileListBox::handle(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_KEYDOWN:
         return keyDown(wParam, lParam);
+    case kDpiChangedAfterParent:
+        if (m_zipIcon) {
+            takeZipIcon();
+            InvalidateRect(hwnd(), nullptr, TRUE);
+        }
+        break;
     case WM_CHAR:
         if (wParam >= L' ') {
             typeAhead(static_cast<wchar_t>(wParam));

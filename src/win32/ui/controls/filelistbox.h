@@ -5,6 +5,8 @@
 
 #include "core/catalogue/projectlist.h"
 #include "core/catalogue/readschedule.h"
+#include "core/layout/filerowlayout.h"
+#include "handles.h"
 
 #include <commctrl.h>
 
@@ -77,6 +79,9 @@ private:
     // Shows the list's rows as a new list, at the top, with `selectedRow` (or -1 for
     // none) selected.
     void showRows(int selectedRow);
+    // The shell's icon for ".zip" as the small icon at the monitor's resolution: its small
+    // image, or its large one where the small icon is larger than that, drawn to size.
+    void takeZipIcon();
     // The row under a point of the client area, or -1.
     int rowAt(int x, int y) const;
     LRESULT keyDown(WPARAM key, LPARAM lParam);
@@ -93,9 +98,10 @@ private:
     ReadSchedule m_schedule;
     std::shared_ptr<ReadMailbox> m_mailbox;
     int m_pressedRow = -1;
-    // The shell's small icons; the ".zip" one is looked up once, with the first rows.
-    HIMAGELIST m_icons = nullptr;
-    int m_zipIcon = -1;
+    // The ".zip" icon, looked up with the first rows and again on a move to a monitor of
+    // another resolution.
+    ImageListHandle m_zipIcon;
+    int m_iconSize = layout::kIconSize;
     std::wstring m_shownName; // reused, so drawing a row allocates nothing
     std::wstring m_typed;     // the prefix typed so far
     LONG m_lastTypedTime = 0;

@@ -5,6 +5,7 @@
 #include "installfixture.h"
 
 #include "controls/button.h"
+#include "controls/filelistbox.h"
 #include "controls/panel.h"
 
 #include <QTest>
@@ -25,6 +26,8 @@ private slots:
         QCOMPARE(form.Esci->fontHeight(), -26);
         QCOMPARE(form.RzButton1->geometry(), QRect(10, 10, 218, 41));
         QCOMPARE(form.RzButton1->fontHeight(), -15);
+        // The list's rows too: 18 x 16 / 13 = 22.15.
+        QCOMPARE(form.CaricaSwf->itemHeight(), 22);
         // The window's own restored size is not scaled.
         QCOMPARE(form.size(), QSize(579, 454));
     }
