@@ -62,6 +62,8 @@ public:
     // or -1) stays on its project wherever it now is; so does the row at the top, given
     // as `topRow`. The count is taken from the same listing as the rows.
     TakenRows accept(ReadResult result, int selectedRow = -1, int topRow = -1);
+    // The result holds the rows and the count shown now: taking it changes nothing seen.
+    bool showsSame(const ReadResult& result) const { return result.rows == *m_rows && result.count == m_count; }
     // A re-read was requested and its rows have not come back yet.
     bool reading() const { return m_acceptedGeneration != m_generation; }
 

@@ -194,6 +194,40 @@ TEST(ProjectListTest, APickMadeWhileAReReadRanFollowsItsProject)
     }
 }
 
+// A re-read that finds the folder as it was changes nothing on screen; one that finds a
+// name more, or only the count changed (a hidden project), does.
+TEST(ProjectListTest, AReReadTellsWhetherItShowsTheSame)
+{
+    struct Case {
+        const char* what;
+        const char* added;
+        bool hidden;
+        bool same;
+    };
+    const Case cases[] = {
+        {"nothing changed", nullptr, false, true},
+        {"a project copied in", "c.zip", false, false},
+        {"a hidden project copied in", "c.zip", true, false},
+        {"a file the list leaves out", "notas.txt", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NeutralFolder install;
+        const std::string folder = install.makeFolder("jclic");
+        install.makeFile("jclic/a.zip");
+        install.makeFile("jclic/b.zip");
+        ProjectList list;
+        readZips(list, folder);
+        const ReadRequest request = list.requestRead();
+        if (c.added != nullptr && c.hidden)
+            test::makeHiddenFile(folder, c.added);
+        else if (c.added != nullptr)
+            install.makeFile(std::string("jclic/") + c.added);
+        const ReadResult result = performRead(request);
+        EXPECT_EQ(list.showsSame(result), c.same);
+    }
+}
+
 TEST(ProjectListTest, AReadOnTheListsThreadSupersedesAReReadUnderWay)
 {
     NeutralFolder install;
