@@ -64,6 +64,14 @@ std::optional<FollowSchedule::Moment> FollowSchedule::nextWake() const
     return next;
 }
 
+std::optional<std::chrono::milliseconds> FollowSchedule::wakeIn(Moment now) const
+{
+    const std::optional<Moment> next = nextWake();
+    if (!next)
+        return std::nullopt;
+    return std::max(std::chrono::ceil<std::chrono::milliseconds>(*next - now), std::chrono::milliseconds(0));
+}
+
 bool FollowSchedule::readEnded(Moment now)
 {
     m_inFlight = false;

@@ -54,6 +54,9 @@ public:
     // When the caller is to call wake() next; nothing while no read is waiting for a
     // moment.
     std::optional<Moment> nextWake() const;
+    // How long from `now` until then, whole milliseconds rounded up, none when already
+    // due; nothing while no read is waiting for a moment.
+    std::optional<std::chrono::milliseconds> wakeIn(Moment now) const;
     // The read in flight has ended: whether the read merged meanwhile is to start now.
     bool readEnded(Moment now);
 

@@ -67,6 +67,16 @@ TakenRows ProjectList::accept(ReadResult result, int selectedRow, int topRow)
     return taken;
 }
 
+bool ProjectList::tookUnseen(ReadResult& result)
+{
+    if (!isLatest(result))
+        return true;
+    if (!showsSame(result))
+        return false;
+    accept(std::move(result));
+    return true;
+}
+
 int ProjectList::rowNamed(std::string_view name, int likely) const
 {
     // A folder read again with the same names keeps their order: the row is likely where

@@ -64,6 +64,9 @@ public:
     TakenRows accept(ReadResult result, int selectedRow = -1, int topRow = -1);
     // The result holds the rows and the count shown now: taking it changes nothing seen.
     bool showsSame(const ReadResult& result) const { return result.rows == *m_rows && result.count == m_count; }
+    // Deals with a result that changes nothing seen, stale or showing the same: true
+    // when it did, and the view is to be left alone so that nothing flickers.
+    bool tookUnseen(ReadResult& result);
     // A re-read was requested and its rows have not come back yet.
     bool reading() const { return m_acceptedGeneration != m_generation; }
 

@@ -130,6 +130,18 @@ TEST(FollowScheduleTest, ReadsAsTheEventsSayAndOneAtATime)
     }
 }
 
+TEST(FollowScheduleTest, TellsHowLongUntilItsNextMoment)
+{
+    const FollowSchedule::Moment start{1000h};
+    FollowSchedule schedule;
+    EXPECT_FALSE(schedule.wakeIn(start));
+    schedule.noticed(start);
+    EXPECT_EQ(schedule.wakeIn(start), 500ms);
+    EXPECT_EQ(schedule.wakeIn(start + 199500us), 301ms) << "rounded up, so the timer never wakes early";
+    EXPECT_EQ(schedule.wakeIn(start + 500ms), 0ms);
+    EXPECT_EQ(schedule.wakeIn(start + 2s), 0ms) << "a moment gone by is due at once";
+}
+
 TEST(FollowScheduleTest, TheShareIntervalMayBeGivenInMilliseconds)
 {
     const struct {

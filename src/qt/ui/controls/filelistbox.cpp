@@ -124,13 +124,10 @@ void FileListBox::takeNews(platform::FolderNews news)
 
 void FileListBox::armWake()
 {
-    const std::optional<FollowSchedule::Moment> next = m_follow.nextWake();
-    if (!next) {
+    if (const auto wait = m_follow.wakeIn(std::chrono::steady_clock::now()))
+        m_wake.start(*wait);
+    else
         m_wake.stop();
-        return;
-    }
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - std::chrono::steady_clock::now());
-    m_wake.start(std::max<std::chrono::milliseconds>(wait, std::chrono::milliseconds(0)));
 }
 
 bool FileListBox::inView() const
@@ -198,13 +195,8 @@ void FileListBox::takeReadRows(ReadResult result)
     if (m_follow.readEnded(std::chrono::steady_clock::now()))
         launchRead();
     armWake();
-    if (!m_list.isLatest(result))
+    if (m_list.tookUnseen(result))
         return;
-    // The folder as it was: the view is left alone, so nothing flickers.
-    if (m_list.showsSame(result)) {
-        m_list.accept(std::move(result));
-        return;
-    }
     const long long count = m_list.count();
     TakenRows taken;
     replaceRows([&](ProjectList& list) {
