@@ -17,29 +17,20 @@ start_launcher "$install"
 window=$(main_window) || fail "no window"
 focus_window "$window"
 
-# reads ROWS COUNT: a screen reader reads exactly the projects ROWS (their numbers) in the
-# list, and COUNT in the banner.
-reads() {
-    local want='33 <Proyectos>' n read
-    for n in $1; do want+=" <Proyecto $n.jclic.zip>"; done
-    read=$(wine "$E2E_SCREENREADER" --read-only 2>/dev/null | tr -d '\r') || return 1
-    grep -qxF "$want" <<<"$read" && grep -qxF "41 <$2 PROYECTOS>" <<<"$read"
-}
-
-reads "2 4 6" 3 || fail "the screen reader does not read the three projects"
+screen_reader_reads "2 4 6" 3 || fail "the screen reader does not read the three projects"
 press Down && expect_java_exe_start "$install" "Proyecto 2.jclic.zip"
 press Down && expect_java_exe_start "$install" "Proyecto 4.jclic.zip"
 
 start=$(now_ms)
 : >"$install/jclic/Proyecto 3.jclic.zip.part"
 mv "$install/jclic/Proyecto 3.jclic.zip.part" "$install/jclic/Proyecto 3.jclic.zip"
-wait_until 10 reads "2 3 4 6" 4 || fail "10 s after a project was copied in, the list or the banner does not show it"
+wait_until 10 screen_reader_reads "2 3 4 6" 4 || fail "10 s after a project was copied in, the list or the banner does not show it"
 echo "the copied project was read after $(($(now_ms) - start)) ms"
 # Still on "Proyecto 4", now the third row: the next row is "Proyecto 6".
 press Down && expect_java_exe_start "$install" "Proyecto 6.jclic.zip"
 
 rm "$install/jclic/Proyecto 2.jclic.zip" "$install/jclic/Proyecto 3.jclic.zip"
-wait_until 10 reads "4 6" 2 || fail "10 s after two projects were removed, the list or the banner still shows them"
+wait_until 10 screen_reader_reads "4 6" 2 || fail "10 s after two projects were removed, the list or the banner still shows them"
 press Up && expect_java_exe_start "$install" "Proyecto 4.jclic.zip"
 
 wait_stand_ins_ended || fail "a stand-in did not end"
