@@ -325,11 +325,16 @@ void FileListBox::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange)
         takeColours();
+    QListView::changeEvent(event);
+}
+
+bool FileListBox::event(QEvent* event)
+{
     // A pupil coming back from JClic finds the folder as it is now; the window's first
     // activation comes right after its first read.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && std::exchange(m_activatedBefore, true))
+    if (event->type() == QEvent::WindowActivate && std::exchange(m_activatedBefore, true))
         askRead();
-    QListView::changeEvent(event);
+    return QListView::event(event);
 }
 
 void FileListBox::showEvent(QShowEvent* event)
