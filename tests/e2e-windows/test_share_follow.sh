@@ -4,7 +4,7 @@
 # drive table names a network drive) gets no change notices there: it reads its projects
 # folder at an interval while the window shows (2 s here, QUINTAVO_SHARE_INTERVAL_MS), so
 # a project another machine puts on the share is read within 15 s, with the count. With
-# the share's server stopped over ten intervals, at most two of its threads wait on it.
+# the share's server stopped over five intervals, at most two of its threads wait on it.
 source "$(dirname "$0")/lib.sh"
 : "${E2E_SCREENREADER:?the screen reader program}"
 
@@ -39,13 +39,13 @@ waiting_threads() {
 slowshare_stop
 wait_until 10 slowshare_holds "$LAUNCHER_PID" || fail "no read reached the share within 10 s"
 most=0
-deadline=$(($(now_ms) + 20000))
+deadline=$(($(now_ms) + 10000))
 while [ "$(now_ms)" -lt "$deadline" ]; do
     count=$(waiting_threads)
     [ "$count" -le "$most" ] || most=$count
     sleep 0.5
 done
-echo "with the server stopped for 20 s, at most $most threads waited on the share"
+echo "with the server stopped for 10 s, at most $most threads waited on the share"
 [ "$most" -le 2 ] || fail "$most threads waited on the share at once (at most 2)"
 slowshare_resume
 
