@@ -180,3 +180,13 @@ stand_in_system_program() {
     cp "$E2E_STANDIN" "$program"
     export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;$1=n"
 }
+
+# screen_reader_reads NUMBERS COUNT: a screen reader (E2E_SCREENREADER) reads exactly the
+# projects "Proyecto N.jclic.zip" of NUMBERS, in that order, in the list, and COUNT in the
+# banner.
+screen_reader_reads() {
+    local want='33 <Proyectos>' n read
+    for n in $1; do want+=" <Proyecto $n.jclic.zip>"; done
+    read=$(wine "$E2E_SCREENREADER" --read-only 2>/dev/null | tr -d '\r') || return 1
+    grep -qxF "$want" <<<"$read" && grep -qxF "41 <$2 PROYECTOS>" <<<"$read"
+}

@@ -4,8 +4,9 @@
 // AccessibleObjectFromWindow, and the project list's rows' names; then takes the default
 // action of the push button named "SALIR". Prints what it read, one control a line, in
 // UTF-8: the role's number, the name between "<" and ">", then each row's name between
-// "<" and ">". Exits 1 when it found no window or no SALIR to press, 0 otherwise.
-//   e2e_screenreader
+// "<" and ">". Exits 1 when it found no window or no SALIR to press, 0 otherwise. With
+// --read-only it presses nothing.
+//   e2e_screenreader [--read-only]
 #include "accessiblequery.h"
 #include "core/layout/designedlayout.h"
 #include "platform/widetext.h"
@@ -70,8 +71,9 @@ BOOL CALLBACK readControl(HWND window, LPARAM)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const bool readOnly = argc > 1 && std::string(argv[1]) == "--read-only";
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
         return 1;
     Search search{quintavo::platform::toWide(quintavo::layout::design::windowCaption(""))};
@@ -85,6 +87,8 @@ int main()
         return 1;
     }
     EnumChildWindows(search.found, readControl, 0);
+    if (readOnly)
+        return 0;
     if (exitPanel == nullptr) {
         std::printf("no SALIR to press\n");
         return 1;

@@ -18,6 +18,17 @@ std::string_view FolderRows::name(std::size_t row) const
     return {reinterpret_cast<const char*>(bytes + 2), static_cast<std::size_t>(bytes[0] | bytes[1] << 8)};
 }
 
+bool FolderRows::operator==(const FolderRows& other) const
+{
+    if (size() != other.size())
+        return false;
+    for (std::size_t row = 0; row < size(); ++row) {
+        if (name(row) != other.name(row))
+            return false;
+    }
+    return true;
+}
+
 namespace {
 
 std::size_t slotOf(std::string_view name, std::size_t slotCount)

@@ -22,6 +22,8 @@ public:
     bool empty() const { return m_rows.empty(); }
     // A row's name, its bytes as the folder holds them.
     std::string_view name(std::size_t row) const;
+    // The same names in the same order.
+    bool operator==(const FolderRows& other) const;
 
 private:
     friend class FolderRowsBuilder;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/catalogue/offthreadread.h"
 
+#include "core/catalogue/installlayout.h"
 #include "core/catalogue/projectlisting.h"
 
 #include "platform/namecollator.h"
@@ -18,7 +19,8 @@ ReadResult performRead(const ReadRequest& request)
     platform::NameCollator collator;
     const FolderRows none;
     const FolderRows& known = request.known ? *request.known : none;
-    return {request.generation, listFolderRows(request.folder, request.mask, collator, known)};
+    FolderListing listing = listFolder(request.folder, request.mask, kProjectMask, collator, known);
+    return {request.generation, std::move(listing.rows), listing.count};
 }
 
 ReadMailbox::ReadMailbox(std::function<void(ReadResult)> handBack)

@@ -26,11 +26,13 @@ struct ReadRequest {
 struct ReadResult {
     std::uint64_t generation = 0;
     FolderRows rows;
+    // The banner's count, from the same listing.
+    long long count = 0;
 };
 
 // The read itself, for the worker: enters the folder again (a failure is ignored), as a
 // read on the list's thread does, and lists it; a folder that cannot be read gives no
-// rows. Uses no state shared with any other thread.
+// rows and a count of 0. Uses no state shared with any other thread.
 ReadResult performRead(const ReadRequest& request);
 
 // Where the workers' results go: to the list while it lives, nowhere once it is gone.

@@ -5,6 +5,7 @@
 #include "core/catalogue/projectfolder.h"
 #include "core/catalogue/projectlisting.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quintavo {
@@ -46,16 +47,34 @@ ReadRequest ProjectList::requestRead()
     return {++m_generation, m_folder, m_mask, m_rows};
 }
 
-TakenRows ProjectList::accept(ReadResult result, int selectedRow)
+TakenRows ProjectList::accept(ReadResult result, int selectedRow, int topRow)
 {
     if (!isLatest(result))
         return {};
     const std::shared_ptr<const FolderRows> shown = std::exchange(
         m_rows, std::make_shared<const FolderRows>(std::move(result.rows)));
+    m_count = result.count;
     m_acceptedGeneration = m_generation;
-    if (selectedRow < 0 || static_cast<std::size_t>(selectedRow) >= shown->size())
-        return {true, -1};
-    return {true, rowNamed(shown->name(static_cast<std::size_t>(selectedRow)), selectedRow)};
+    const auto wasShown = [&shown](int row) { return row >= 0 && static_cast<std::size_t>(row) < shown->size(); };
+    TakenRows taken{true};
+    if (wasShown(selectedRow))
+        taken.selectedRow = rowNamed(shown->name(static_cast<std::size_t>(selectedRow)), selectedRow);
+    if (wasShown(topRow)) {
+        taken.topRow = rowNamed(shown->name(static_cast<std::size_t>(topRow)), topRow);
+        if (taken.topRow < 0)
+            taken.topRow = std::min(topRow, static_cast<int>(size()) - 1);
+    }
+    return taken;
+}
+
+bool ProjectList::tookUnseen(ReadResult& result)
+{
+    if (!isLatest(result))
+        return true;
+    if (!showsSame(result))
+        return false;
+    accept(std::move(result));
+    return true;
 }
 
 int ProjectList::rowNamed(std::string_view name, int likely) const

@@ -22,6 +22,9 @@ struct TakenRows {
     // The row the user picked while the re-read ran, among the new rows; -1 when none
     // was picked or that project is gone.
     int selectedRow = -1;
+    // The row to show at the top: the project that was there, or the same place when it
+    // is gone (within the new rows); -1 when none was given.
+    int topRow = -1;
 };
 
 // What a project list holds, whatever shows it: its folder and mask, and the folder's
@@ -55,10 +58,15 @@ public:
     // The result answers the latest request: it is neither stale nor superseded.
     bool isLatest(const ReadResult& result) const { return result.generation == m_generation; }
     // Takes a finished re-read's rows in one step when it answers the latest request;
-    // a stale one changes nothing. A re-read starts with nothing selected, so
-    // `selectedRow` (a row of the rows shown until now, or -1) is what the user picked
-    // while it ran: the pick stays on that project wherever it now is.
-    TakenRows accept(ReadResult result, int selectedRow = -1);
+    // a stale one changes nothing. The selected row (a row of the rows shown until now,
+    // or -1) stays on its project wherever it now is; so does the row at the top, given
+    // as `topRow`. The count is taken from the same listing as the rows.
+    TakenRows accept(ReadResult result, int selectedRow = -1, int topRow = -1);
+    // The result holds the rows and the count shown now: taking it changes nothing seen.
+    bool showsSame(const ReadResult& result) const { return result.rows == *m_rows && result.count == m_count; }
+    // Deals with a result that changes nothing seen, stale or showing the same: true
+    // when it did, and the view is to be left alone so that nothing flickers.
+    bool tookUnseen(ReadResult& result);
     // A re-read was requested and its rows have not come back yet.
     bool reading() const { return m_acceptedGeneration != m_generation; }
 
@@ -69,8 +77,8 @@ public:
     // The list's folder joined with a row's name.
     std::string pathOf(std::size_t row) const;
 
-    // The banner's count at the last read(): every entry of the folder that fits the
-    // list's mask, whatever it is.
+    // The banner's count at the last read or re-read taken: every entry of the folder
+    // that fits the list's mask, whatever it is.
     long long count() const { return m_count; }
 
 private:

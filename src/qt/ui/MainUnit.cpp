@@ -191,7 +191,14 @@ void TForm1::loadInstallFolder()
     for (const layout::design::ControlDesign* shown : layout::design::kCursorControls)
         controlFor(*shown).setControlCursor(cursor);
 
-    VaiIndietro->setCaption(QString::fromStdString(bannerText(CaricaSwf->projects().count())));
+    showProjectCount();
+    // From now on the count follows the folder with the list.
+    connect(CaricaSwf, &FileListBox::projectCountChanged, this, &TForm1::showProjectCount);
+}
+
+void TForm1::showProjectCount()
+{
+    VaiIndietro->setCaption(QString::fromStdString(bannerText(CaricaSwf->projectCount())));
 }
 
 void TForm1::CaricaSwfClick(QObject*)

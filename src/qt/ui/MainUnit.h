@@ -65,6 +65,8 @@ private:
     // The control built from one row of the designed layout.
     Control& controlFor(const layout::design::ControlDesign& designed);
     void wireEvents();
+    // The count banner shows the list's project count.
+    void showProjectCount();
 
     CursorTable& m_screenCursors;
     ProgramStarter* m_starter = nullptr; // a child QObject

@@ -159,6 +159,13 @@ void TForm1::FormCreate(Control*)
     for (const layout::design::ControlDesign* shown : layout::design::kCursorControls)
         controlFor(*shown).setControlCursor(cursor);
 
+    showProjectCount();
+    // From now on the count follows the folder with the list.
+    CaricaSwf->onCountChanged = [this] { showProjectCount(); };
+}
+
+void TForm1::showProjectCount()
+{
     VaiIndietro->setCaption(platform::toWide(bannerText(CaricaSwf->projects().count())));
 }
 
@@ -222,6 +229,7 @@ void TForm1::activated()
         return;
     }
     SetFocus(m_lastFocus != nullptr && IsWindow(m_lastFocus) ? m_lastFocus : CaricaSwf->hwnd());
+    CaricaSwf->windowActivatedAgain();
 }
 
 LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)

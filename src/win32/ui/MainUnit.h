@@ -69,6 +69,8 @@ private:
     // The control built from one row of the designed layout.
     Control& controlFor(const layout::design::ControlDesign& designed) const;
     void wireEvents();
+    // The count banner shows the list's project count.
+    void showProjectCount();
     void activated();
 
     std::optional<FolderListing> m_listedEarlier;

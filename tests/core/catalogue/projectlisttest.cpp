@@ -200,12 +200,13 @@ TEST(ProjectListTest, AReReadSwapsItsRowsInOnlyWhileItIsTheLatest)
     EXPECT_TRUE(list.accept(performRead(newer)).taken);
     EXPECT_EQ(namesOf(list), (std::vector<std::string>{"a.zip", "b.zip", "c.zip"}));
     EXPECT_FALSE(list.reading());
-    // A re-read leaves the banner's count as the first listing gave it.
-    EXPECT_EQ(list.count(), 1);
+    // The count comes with the rows it was listed with.
+    EXPECT_EQ(list.count(), 3);
 }
 
 // A row the user picks while a re-read runs (say, with the first arrow key after the
-// window was maximised) stays on its project when the rows come, wherever it now is.
+// window was maximised) stays on its project when the rows come, wherever it now is; so
+// does the row at the top of the list, or its place when its project is gone.
 TEST(ProjectListTest, APickMadeWhileAReReadRanFollowsItsProject)
 {
     struct Case {
@@ -214,13 +215,17 @@ TEST(ProjectListTest, APickMadeWhileAReReadRanFollowsItsProject)
         std::vector<std::string> removed;
         int picked;
         int expected;
+        int top;
+        int expectedTop;
     };
     const Case cases[] = {
-        {"the same names", {}, {}, 1, 1},
-        {"a name sorted before it", {"a.zip"}, {}, 1, 2},
-        {"a name before it gone", {}, {"b.zip"}, 1, 0},
-        {"the picked project gone", {}, {"c.zip"}, 1, -1},
-        {"nothing picked", {"a.zip"}, {}, -1, -1},
+        {"the same names", {}, {}, 1, 1, 2, 2},
+        {"a name sorted before it", {"a.zip"}, {}, 1, 2, 1, 2},
+        {"a name before it gone", {}, {"b.zip"}, 1, 0, 1, 0},
+        {"the picked project gone", {}, {"c.zip"}, 1, -1, 1, 1},
+        {"the last row gone from the top", {}, {"d.zip"}, 2, -1, 2, 1},
+        {"every row gone", {}, {"b.zip", "c.zip", "d.zip"}, 0, -1, 0, -1},
+        {"nothing picked", {"a.zip"}, {}, -1, -1, -1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -235,9 +240,44 @@ TEST(ProjectListTest, APickMadeWhileAReReadRanFollowsItsProject)
             install.makeFile("jclic/" + name);
         for (const std::string& name : c.removed)
             std::filesystem::remove(install.at("jclic/" + name));
-        const TakenRows taken = list.accept(performRead(request), c.picked);
+        const TakenRows taken = list.accept(performRead(request), c.picked, c.top);
         EXPECT_TRUE(taken.taken);
         EXPECT_EQ(taken.selectedRow, c.expected);
+        EXPECT_EQ(taken.topRow, c.expectedTop);
+    }
+}
+
+// A re-read that finds the folder as it was changes nothing on screen; one that finds a
+// name more, or only the count changed (a hidden project), does.
+TEST(ProjectListTest, AReReadTellsWhetherItShowsTheSame)
+{
+    struct Case {
+        const char* what;
+        const char* added;
+        bool hidden;
+        bool same;
+    };
+    const Case cases[] = {
+        {"nothing changed", nullptr, false, true},
+        {"a project copied in", "c.zip", false, false},
+        {"a hidden project copied in", "c.zip", true, false},
+        {"a file the list leaves out", "notas.txt", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NeutralFolder install;
+        const std::string folder = install.makeFolder("jclic");
+        install.makeFile("jclic/a.zip");
+        install.makeFile("jclic/b.zip");
+        ProjectList list;
+        readZips(list, folder);
+        const ReadRequest request = list.requestRead();
+        if (c.added != nullptr && c.hidden)
+            test::makeHiddenFile(folder, c.added);
+        else if (c.added != nullptr)
+            install.makeFile(std::string("jclic/") + c.added);
+        const ReadResult result = performRead(request);
+        EXPECT_EQ(list.showsSame(result), c.same);
     }
 }
 

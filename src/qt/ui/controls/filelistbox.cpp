@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace quintavo {
@@ -58,6 +60,7 @@ private:
 FileListBox::FileListBox(QWidget* parent)
     : QListView(parent)
     , Control(static_cast<QWidget&>(*this))
+    , m_follow(FollowSchedule::timingFrom(std::getenv(FollowSchedule::kShareIntervalVariable)))
 {
     setModel(&m_model);
     setItemDelegate(new FileRowDelegate(m_model, m_look, m_itemHeight, *this));
@@ -76,6 +79,12 @@ FileListBox::FileListBox(QWidget* parent)
         QMetaObject::invokeMethod(
             this, [this, rows = std::make_shared<ReadResult>(std::move(result))] { takeReadRows(std::move(*rows)); },
             Qt::QueuedConnection);
+    });
+    m_wake.setSingleShot(true);
+    connect(&m_wake, &QTimer::timeout, this, [this] {
+        if (m_follow.wake(std::chrono::steady_clock::now(), inView()))
+            launchRead();
+        armWake();
     });
 }
 
@@ -99,6 +108,32 @@ void FileListBox::assignFolder(const std::string& path)
         return true;
     });
     m_schedule.readDone();
+    m_watch = std::make_unique<platform::FolderWatch>(m_list.folder(), [this](platform::FolderNews news) {
+        QMetaObject::invokeMethod(this, [this, news] { takeNews(news); }, Qt::QueuedConnection);
+    });
+}
+
+void FileListBox::takeNews(platform::FolderNews news)
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (news == platform::FolderNews::Changed)
+        m_follow.noticed(now);
+    else
+        m_follow.notNoticed(now);
+    armWake();
+}
+
+void FileListBox::armWake()
+{
+    if (const auto wait = m_follow.wakeIn(std::chrono::steady_clock::now()))
+        m_wake.start(*wait);
+    else
+        m_wake.stop();
+}
+
+bool FileListBox::inView() const
+{
+    return isVisible() && !window()->isMinimized();
 }
 
 std::string FileListBox::selectedFilePath() const
@@ -135,26 +170,48 @@ void FileListBox::replaceRows(Replace replace)
 
 void FileListBox::startReRead()
 {
-    std::thread([request = m_list.requestRead(), mailbox = m_mailbox] { mailbox->deliver(performRead(request)); })
-        .detach();
+    askRead();
     // A new window in effect from now: what the user picks while the folder is read
     // stays picked when its rows come.
     selectionModel()->clear();
     scrollToTop();
 }
 
+void FileListBox::askRead()
+{
+    if (m_follow.asked())
+        launchRead();
+    armWake();
+}
+
+void FileListBox::launchRead()
+{
+    std::thread([request = m_list.requestRead(), mailbox = m_mailbox] { mailbox->deliver(performRead(request)); })
+        .detach();
+}
+
 void FileListBox::takeReadRows(ReadResult result)
 {
-    if (!m_list.isLatest(result))
+    // A read merged while this one ran starts now, and its rows supersede these.
+    if (m_follow.readEnded(std::chrono::steady_clock::now()))
+        launchRead();
+    armWake();
+    if (m_list.tookUnseen(result))
         return;
-    int picked = selectedRow();
+    const long long count = m_list.count();
+    TakenRows taken;
     replaceRows([&](ProjectList& list) {
-        const TakenRows taken = list.accept(std::move(result), picked);
-        picked = taken.selectedRow;
+        taken = list.accept(std::move(result), selectedRow(), indexAt(QPoint(0, 0)).row());
         return taken.taken;
     });
-    if (picked >= 0)
-        selectRow(picked);
+    // The selected project, the rows in view and the focus stay as they were.
+    executeDelayedItemsLayout();
+    if (taken.selectedRow >= 0)
+        selectionModel()->setCurrentIndex(model()->index(taken.selectedRow, 0), QItemSelectionModel::ClearAndSelect);
+    if (taken.topRow >= 0)
+        scrollTo(model()->index(taken.topRow, 0), QAbstractItemView::PositionAtTop);
+    if (m_list.count() != count)
+        emit projectCountChanged();
 }
 
 void FileListBox::setItemHeight(int height)
@@ -270,6 +327,15 @@ void FileListBox::changeEvent(QEvent* event)
     if (event->type() == QEvent::PaletteChange)
         takeColours();
     QListView::changeEvent(event);
+}
+
+bool FileListBox::event(QEvent* event)
+{
+    // A pupil coming back from JClic finds the folder as it is now; the window's first
+    // activation comes right after its first read.
+    if (event->type() == QEvent::WindowActivate && std::exchange(m_activatedBefore, true))
+        askRead();
+    return QListView::event(event);
 }
 
 void FileListBox::showEvent(QShowEvent* event)

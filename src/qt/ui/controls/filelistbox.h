@@ -6,10 +6,14 @@
 #include "filelistmodel.h"
 #include "filerow.h"
 
+#include "core/catalogue/followschedule.h"
 #include "core/catalogue/projectlist.h"
 #include "core/catalogue/readschedule.h"
 
+#include "platform/folderwatch.h"
+
 #include <QListView>
+#include <QTimer>
 
 #include <memory>
 #include <string>
@@ -19,7 +23,10 @@ namespace quintavo {
 // A list of the files of one folder that fit a mask, in the user's collation order,
 // each row drawn with the desktop's icon for the file type. A real change of its font or
 // row height re-reads the folder on a worker thread: the rows stay until the new ones
-// come back, which then replace them in one step and drop the selection.
+// come back, which then replace them in one step and drop the selection. Once a folder is
+// assigned the list follows it: a change in it, the window activated again, or the
+// interval on a share reads it again on the worker, keeping the selected project, the
+// rows in view and the focus.
 class FileListBox : public QListView, public Control {
     Q_OBJECT
 
@@ -44,12 +51,16 @@ public:
 
     // A worker is still reading the folder (or has just handed its rows back): one stuck
     // on a share that stopped answering never ends.
-    bool readsUnderWay() const { return m_mailbox.use_count() > 1; }
+    bool readsUnderWay() const { return m_follow.readInFlight() || m_mailbox.use_count() > 1; }
 
     // The list's folder joined with the selected row's name; empty with no selection.
     std::string selectedFilePath() const;
 
     int rowTotal() const { return m_model.rowCount(); }
+
+    // The project count of the rows shown: every entry of the folder that fits the
+    // project mask, whatever it is.
+    long long projectCount() const { return m_list.count(); }
 
     bool hasItemHeight() const override { return true; }
     int itemHeight() const override { return m_itemHeight; }
@@ -62,6 +73,8 @@ signals:
     // selected one), and every key press that moves or makes the selection.
     void userSelected();
     void mouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, const QPoint& position);
+    // A re-read's rows came with another project count.
+    void projectCountChanged();
 
 protected:
     void fontHeightChanged() override;
@@ -69,6 +82,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
@@ -82,7 +96,17 @@ private:
     // A real change of font or row height: the rows take the new height at once, and the
     // folder is read anew on a worker as the schedule says.
     void rebuild();
+    // A rebuild's read: the list starts afresh, with nothing selected, at the top.
     void startReRead();
+    // A read for any reason, on the worker once no other read is in flight.
+    void askRead();
+    void launchRead();
+    // What the folder's watch tells, back on the window's thread.
+    void takeNews(platform::FolderNews news);
+    // The timer waits for the schedule's next moment.
+    void armWake();
+    // The list can be seen: shown, its window not minimised.
+    bool inView() const;
     // The selected row, or -1.
     int selectedRow() const;
     // Selects `row`, puts the current index on it and scrolls it into view.
@@ -95,7 +119,12 @@ private:
     FileRowLook m_look;
     int m_itemHeight = layout::kMinimumRowHeight;
     ReadSchedule m_schedule;
+    FollowSchedule m_follow;
+    QTimer m_wake;
+    bool m_activatedBefore = false;
     std::shared_ptr<ReadMailbox> m_mailbox;
+    // Made once the folder is assigned; gone before the mailbox, so no news comes late.
+    std::unique_ptr<platform::FolderWatch> m_watch;
 };
 
 } // namespace quintavo

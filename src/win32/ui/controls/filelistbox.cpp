@@ -9,6 +9,9 @@
 #include <shellapi.h>
 #include <windowsx.h>
 
+#include <chrono>
+#include <cstdlib>
+
 namespace quintavo::win32 {
 
 namespace {
@@ -29,6 +32,10 @@ constexpr UINT kDpiChangedAfterParent = 0x02E3;
 
 // Posted to the list by a worker: the lParam is a ReadResult the list takes over.
 constexpr UINT kRowsRead = WM_APP + 1;
+// Posted to the list by the folder's watch: the wParam is a platform::FolderNews.
+constexpr UINT kFolderNews = WM_APP + 2;
+// The timer that wakes the list when its schedule says.
+constexpr UINT_PTR kWakeTimer = 0x5157;
 
 struct ReadJob {
     ReadRequest request;
@@ -49,6 +56,7 @@ FileListBox::FileListBox(Control* parent, const layout::design::ControlDesign& d
     , m_colour(colourRef(design.colour))
     , m_background(CreateSolidBrush(m_colour))
     , m_itemHeight(itemHeight)
+    , m_follow(FollowSchedule::timingFrom(std::getenv(FollowSchedule::kShareIntervalVariable)))
 {
     setFont(design.font);
     // The stored row height, not the one a change of font would give: before the window
@@ -68,6 +76,8 @@ FileListBox::~FileListBox()
 {
     // A worker still reading, perhaps stuck on a share that stopped answering, is left
     // to finish on its own: its rows then go nowhere. Rows already posted are freed.
+    m_watch.reset();
+    KillTimer(hwnd(), kWakeTimer);
     m_mailbox->close();
     MSG message{};
     while (PeekMessageW(&message, hwnd(), kRowsRead, kRowsRead, PM_REMOVE))
@@ -82,7 +92,15 @@ void FileListBox::assignFolder(const std::string& path, std::optional<FolderList
     else
         m_projects.read();
     m_schedule.readDone();
-    showRows(kNoRow);
+    showRows(kNoRow, 0);
+    m_watch = std::make_unique<platform::FolderWatch>(m_projects.folder(), [window = hwnd()](platform::FolderNews news) {
+        PostMessageW(window, kFolderNews, static_cast<WPARAM>(news), 0);
+    });
+}
+
+void FileListBox::windowActivatedAgain()
+{
+    askRead();
 }
 
 void FileListBox::windowShown()
@@ -140,14 +158,55 @@ void FileListBox::changeEnded()
 
 void FileListBox::startReRead()
 {
+    askRead();
+    // A new window in effect from now: what the user picks while the folder is read
+    // stays picked when its rows come.
+    clearSelection();
+}
+
+void FileListBox::askRead()
+{
+    if (m_follow.asked())
+        launchRead();
+    armWake();
+}
+
+void FileListBox::launchRead()
+{
     auto job = std::make_unique<ReadJob>(ReadJob{m_projects.requestRead(), m_mailbox});
     if (const HANDLE thread = CreateThread(nullptr, 0, runReadJob, job.get(), 0, nullptr)) {
         job.release();
         CloseHandle(thread);
     }
-    // A new window in effect from now: what the user picks while the folder is read
-    // stays picked when its rows come.
-    clearSelection();
+}
+
+void FileListBox::takeReadRows(ReadResult result)
+{
+    // A read merged while this one ran starts now, and its rows supersede these.
+    if (m_follow.readEnded(std::chrono::steady_clock::now()))
+        launchRead();
+    armWake();
+    if (m_projects.tookUnseen(result))
+        return;
+    const long long count = m_projects.count();
+    const auto top = static_cast<int>(SendMessageW(hwnd(), LB_GETTOPINDEX, 0, 0));
+    const TakenRows taken = m_projects.accept(std::move(result), selectedRow(), top);
+    showRows(taken.selectedRow, std::max(taken.topRow, 0));
+    if (m_projects.count() != count && onCountChanged)
+        onCountChanged();
+}
+
+void FileListBox::armWake()
+{
+    if (const auto wait = m_follow.wakeIn(std::chrono::steady_clock::now()))
+        SetTimer(hwnd(), kWakeTimer, static_cast<UINT>(std::max<long long>(wait->count(), USER_TIMER_MINIMUM)), nullptr);
+    else
+        KillTimer(hwnd(), kWakeTimer);
+}
+
+bool FileListBox::inView() const
+{
+    return IsWindowVisible(hwnd()) && !IsIconic(GetAncestor(hwnd(), GA_ROOT));
 }
 
 void FileListBox::clearSelection()
@@ -157,18 +216,19 @@ void FileListBox::clearSelection()
     SendMessageW(hwnd(), LB_SETTOPINDEX, 0, 0);
 }
 
-void FileListBox::showRows(int selectedRow)
+void FileListBox::showRows(int selectedRow, int topRow)
 {
     if (!m_zipIcon && m_projects.size() > 0)
         takeZipIcon();
     // A new window in effect: new row height, the folder's rows, no selection but the
-    // user's latest pick, at the top.
+    // user's latest pick, `topRow` at the top.
     SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
     SendMessageW(hwnd(), LB_SETITEMHEIGHT, 0, std::min(m_itemHeight, kLargestRowHeight));
     SendMessageW(hwnd(), LB_SETCOUNT, m_projects.size(), 0);
     clearSelection();
     if (selectedRow != kNoRow)
         SendMessageW(hwnd(), LB_SETCURSEL, static_cast<WPARAM>(selectedRow), 0);
+    SendMessageW(hwnd(), LB_SETTOPINDEX, static_cast<WPARAM>(topRow), 0);
     SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
@@ -335,10 +395,26 @@ LRESULT FileListBox::handle(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case kRowsRead: {
         const std::unique_ptr<ReadResult> result(reinterpret_cast<ReadResult*>(lParam));
-        if (const TakenRows taken = m_projects.accept(std::move(*result), selectedRow()); taken.taken)
-            showRows(taken.selectedRow);
+        takeReadRows(std::move(*result));
         return 0;
     }
+    case kFolderNews: {
+        const auto now = std::chrono::steady_clock::now();
+        if (static_cast<platform::FolderNews>(wParam) == platform::FolderNews::Changed)
+            m_follow.noticed(now);
+        else
+            m_follow.notNoticed(now);
+        armWake();
+        return 0;
+    }
+    case WM_TIMER:
+        if (wParam != kWakeTimer)
+            break;
+        KillTimer(hwnd(), kWakeTimer);
+        if (m_follow.wake(std::chrono::steady_clock::now(), inView()))
+            launchRead();
+        armWake();
+        return 0;
     case WM_KEYDOWN:
         return keyDown(wParam, lParam);
     case kDpiChangedAfterParent:

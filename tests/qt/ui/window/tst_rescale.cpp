@@ -153,7 +153,8 @@ private slots:
         QCOMPARE(list.selectedFilePath(), std::string());
         QTRY_COMPARE(list.rowTotal(), 3);
         QCOMPARE(list.selectedFilePath(), std::string());
-        QCOMPARE(form.VaiIndietro->caption(), QStringLiteral("2 PROYECTOS"));
+        // The count comes with the rows.
+        QCOMPARE(form.VaiIndietro->caption(), QStringLiteral("3 PROYECTOS"));
     }
 
     void aRowPickedWhileTheFolderIsReadStaysPicked()
