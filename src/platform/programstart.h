@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quintavo::platform {
@@ -48,5 +49,9 @@ private:
 // console window, no handle inherited; one that needs an administrator is started through
 // the shell, which asks for consent.
 std::optional<StartedProgram> startProgram(const ProgramCommand& command);
+
+// Whether startProgram() would find a program named `name` with no folder, looked for the
+// same way: a regular file it may run.
+bool canFindProgram(std::string_view name);
 
 } // namespace quintavo::platform

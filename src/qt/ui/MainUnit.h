@@ -3,6 +3,7 @@
 
 #include "core/catalogue/modulestate.h"
 #include "core/layout/designedlayout.h"
+#include "core/player/browserplayer.h"
 
 #include <QWidget>
 
@@ -66,6 +67,7 @@ private:
 
     CursorTable& m_screenCursors;
     ProgramStarter* m_starter = nullptr; // a child QObject
+    player::BrowserPlayer m_browserPlayer;
     bool m_activated = false;
 };
 

@@ -4,6 +4,7 @@
 #include "controls/control.h"
 #include "core/catalogue/modulestate.h"
 #include "core/catalogue/projectlisting.h"
+#include "core/player/browserplayer.h"
 
 #include <memory>
 #include <optional>
@@ -72,6 +73,7 @@ private:
     CursorHandle m_customCursor;
     HWND m_lastFocus = nullptr;
     bool m_activatedOnce = false;
+    player::BrowserPlayer m_browserPlayer;
 };
 
 } // namespace quintavo::win32
