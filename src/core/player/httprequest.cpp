@@ -140,9 +140,9 @@ ParsedRequest parseRequest(std::string_view received)
             requestLine = false;
             continue;
         }
-        // A folded line continues the one before: an old form that splits headers
-        // differently from one reader to the next.
-        if (line.empty() || isBlank(line.front()) || ++headers > kMaxHeaders)
+        // A folded line (the old form that continues the line before, read differently
+        // from one reader to the next) starts with a blank, so its name is no token.
+        if (line.empty() || ++headers > kMaxHeaders)
             return parsed;
         if (!takeHeader(line, parsed.request, hostSeen))
             return parsed;
