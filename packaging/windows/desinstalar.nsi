@@ -2,7 +2,7 @@
 ; The uninstaller, desinstalar.exe in the install folder. It removes the install it sits
 ; in, for the scope that install recorded (every user or the current one, whatever its
 ; own command line says), and has done so when it returns: the program, its cursor, the
-; demo projects, LEEME.txt unless a teacher edited it, the shortcut and the uninstall
+; HTML5 player's folder, the demo projects, LEEME.txt unless a teacher edited it, the shortcut and the uninstall
 ; entry. Projects a teacher added stay, with the jclic folder that holds them. While the
 ; launcher of that folder runs it removes nothing and ends with EXIT_LAUNCHER_OPEN.
 ;
@@ -85,6 +85,7 @@ FunctionEnd
 Section
     !insertmacro REFUSE_WHILE_OPEN "Quintavo está abierto. Ciérrelo y vuelva a intentarlo: no se ha quitado nada."
     Delete "$INSTDIR\Hwarrow.cur"
+    RMDir /r "$INSTDIR\player"
     !insertmacro README_UNCHANGED $1
     ${If} $1 == 1
         Delete "$INSTDIR\LEEME.txt"
