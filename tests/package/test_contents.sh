@@ -26,6 +26,10 @@ link() {
 link /usr/lib/quintavo/quintavo usr/bin/quintavo
 link /usr/share/java/jclic.jar usr/lib/quintavo/jar/jclic.jar
 link /var/lib/quintavo/jclic usr/lib/quintavo/jclic
+link /usr/share/quintavo/player usr/lib/quintavo/player
+(cd "$root/usr/share/quintavo/player" && sha256sum --quiet --strict --check --ignore-missing SHA256SUMS) ||
+    fail "the package's HTML5 player is not jclic.js as kept in the sources"
+[ -f "$root/usr/share/quintavo/player/LICENCIAS.txt" ] || fail "the HTML5 player's licences are missing"
 grep -qx 'Exec=quintavo' "$root/usr/share/applications/quintavo.desktop" || fail "desktop entry's Exec"
 grep -qx 'Name=Quintavo 1.0' "$root/usr/share/applications/quintavo.desktop" || fail "desktop entry's Name"
 
