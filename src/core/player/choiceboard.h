@@ -12,7 +12,7 @@
 namespace quintavo::player {
 
 // How long the page may go without asking for the choice before it counts as closed;
-// it asks twice a second, and a browser slows the timers of a tab in the background to
+// it asks four times a second, and a browser slows the timers of a tab in the background to
 // once a second.
 inline constexpr std::chrono::seconds kQuietPage{3};
 // How long after the browser was asked to open the page a choice still waits for that

@@ -30,7 +30,7 @@ window.addEventListener('DOMContentLoaded', () => {
       }
     })
     .catch(() => {})
-    .finally(() => setTimeout(follow, 500));
+    .finally(() => setTimeout(follow, 250));
   follow();
 });
 )js";

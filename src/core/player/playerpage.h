@@ -20,11 +20,11 @@ inline constexpr std::string_view kProjectSuffix = ".jclic.zip";
 std::string pageHtml(std::string_view title);
 
 // The page's script: JClic's options before the player's script runs, then, once the
-// page has loaded, the choice asked for twice a second and each new one loaded into the
+// page has loaded, the choice asked for four times a second and each new one loaded into the
 // same player.
 std::string_view pageScript();
 
-// What the page asks for twice a second: the choice's number, title and the project's
+// What the page asks for four times a second: the choice's number, title and the project's
 // address relative to the page; {} before any choice.
 std::string choiceJson(const std::optional<CurrentChoice>& choice);
 

@@ -23,7 +23,7 @@ TEST(ChoiceBoardTest, TheFirstChoiceOpensThePage)
     EXPECT_EQ(board.current()->title, "Animales");
 }
 
-// The page polls twice a second: while it does, choices switch it and open nothing.
+// The page polls four times a second: while it does, choices switch it and open nothing.
 TEST(ChoiceBoardTest, APollingPageFollowsTheChoices)
 {
     ChoiceBoard board;

@@ -14,6 +14,7 @@
 #include "core/catalogue/projectfolder.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -166,6 +167,43 @@ private slots:
         QCOMPARE(recorder.starts.size(), std::size_t(1));
         QVERIFY(!CurrentProject.empty());
         QCOMPARE(recorder.starts.front(), javaStart(CurrentProject));
+    }
+
+    // No java on this PATH: with JClic's HTML5 player installed, choices go to the browser
+    // player. The first opens its page; while no page has asked for the choices yet,
+    // later ones wait for that page rather than open another. JClic is never started.
+    void withoutJavaTheChoiceOpensTheBrowserPlayer()
+    {
+        InstallFixture install({{"one.jclic.zip", "two.jclic.zip"}});
+        QDir(QString::fromStdString(BaseFolder)).mkdir(QStringLiteral("player"));
+        install.touch(QStringLiteral("player/jclic.min.js"));
+        TForm1& form = install.loadAndShow();
+        StartRecorder recorder(form);
+        QStringList opened;
+        QObject::connect(&form.programStarter(), &ProgramStarter::urlOpenRequested,
+                         [&opened](const std::string& url) { opened << QString::fromStdString(url); });
+        form.CaricaSwf->setFocus();
+        QTest::keyClick(form.CaricaSwf, Qt::Key_Down);
+        QTest::keyClick(form.CaricaSwf, Qt::Key_Down);
+        QVERIFY(recorder.starts.empty());
+        QCOMPARE(opened.size(), 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^http://127\\.0\\.0\\.1:[0-9]+/[0-9a-f]{32}/$")).match(opened[0]).hasMatch(),
+                 qPrintable(opened[0]));
+    }
+
+    // Without the player's files, a choice without Java starts JClic's command as it always
+    // did: the start fails, silently.
+    void withoutJavaOrPlayerTheChoiceStartsJClicAsBefore()
+    {
+        InstallFixture install({{"one.jclic.zip"}});
+        TForm1& form = install.loadAndShow();
+        StartRecorder recorder(form);
+        int opened = 0;
+        QObject::connect(&form.programStarter(), &ProgramStarter::urlOpenRequested, [&opened] { ++opened; });
+        form.CaricaSwf->setFocus();
+        QTest::keyClick(form.CaricaSwf, Qt::Key_Down);
+        QCOMPARE(recorder.starts, Starts({javaStart(CurrentProject)}));
+        QCOMPARE(opened, 0);
     }
 
     void firstHomeOrEndSelectsAnEndOfTheList_data()
