@@ -1,10 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """playerbench.py LAUNCHER RUNS: how long a choice takes to show its first activity in the
 browser player, with no java on the launcher's PATH. Needs an X display (DISPLAY) for the
-launcher, xdotool, and headless Chromium; prints two lines, in milliseconds:
+launcher, xdotool, and headless Chromium; prints, in milliseconds:
   open <ms>    the first choice: from the key press to the activity drawn (faded in) in a
                page just opened on the address the URL opener got (Chromium already running)
-  switch <ms>  the median of RUNS later choices, the page open: key press to activity drawn
+  opener <ms>  of which: the key press to the URL opener's start
+  switch <ms>  the median of RUNS later choices, the page open: key press to the new
+               activity in the page (JClic's 0.3 s fade-in starting)
+  drawn <ms>   the same to the activity drawn, faded in
 LAUNCHER is an install folder's quintavo with the demo projects and player/ beside it."""
 import os
 import statistics
@@ -16,6 +19,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from devtools import Browser  # noqa: E402
 
+SHOWN = """[...document.querySelectorAll('canvas')].some((canvas) => canvas.textContent.includes(%s))"""
 DRAWN = """(() => {
   const player = window.JClicObject && JClicObject.currentPlayers[0];
   return !!player && [...document.querySelectorAll('canvas')]
@@ -63,14 +67,18 @@ def main():
             print(f"open {(time.monotonic() - pressed) * 1000:.1f}")
             print(f"opener {(opened - pressed) * 1000:.1f}")
 
-            switches = []
+
+            shown, drawn = [], []
             for run in range(runs):
                 key, title = ("Down", "Colores") if run % 2 == 0 else ("Up", "Animales de la granja")
                 pressed = time.monotonic()
                 subprocess.run(["xdotool", "key", key], check=True)
-                wait(lambda: browser.evaluate(DRAWN % repr(title)), 10, f"the switch to {title}")
-                switches.append((time.monotonic() - pressed) * 1000)
-            print(f"switch {statistics.median(switches):.1f}")
+                wait(lambda: browser.evaluate(SHOWN % repr(title)), 10, f"the switch to {title}")
+                shown.append((time.monotonic() - pressed) * 1000)
+                wait(lambda: browser.evaluate(DRAWN % repr(title)), 10, f"{title} faded in")
+                drawn.append((time.monotonic() - pressed) * 1000)
+            print(f"switch {statistics.median(shown):.1f}")
+            print(f"drawn {statistics.median(drawn):.1f}")
         finally:
             browser.close()
             program.terminate()
