@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTemporaryDir>
 
 using namespace quintavo;
 using test::InstallFixture;
@@ -189,6 +190,39 @@ private slots:
         QCOMPARE(opened.size(), 1);
         QVERIFY2(QRegularExpression(QStringLiteral("^http://127\\.0\\.0\\.1:[0-9]+/[0-9a-f]{32}/$")).match(opened[0]).hasMatch(),
                  qPrintable(opened[0]));
+    }
+
+    // Java is found but JClic's archive is missing: the browser player too. With the
+    // archive there, JClic's command as always, the player's files notwithstanding.
+    void withJavaButNoArchiveTheChoiceOpensTheBrowserPlayer()
+    {
+        QTemporaryDir bin;
+        QFile java(bin.filePath(QStringLiteral("java")));
+        QVERIFY(java.open(QIODevice::WriteOnly));
+        java.write("#!/bin/sh\n");
+        java.close();
+        java.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QByteArray noPrograms = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        InstallFixture install({{"one.jclic.zip", "two.jclic.zip"}});
+        QDir(QString::fromStdString(BaseFolder)).mkpath(QStringLiteral("player"));
+        QDir(QString::fromStdString(BaseFolder)).mkpath(QStringLiteral("jar"));
+        install.touch(QStringLiteral("player/jclic.min.js"));
+        TForm1& form = install.loadAndShow();
+        StartRecorder recorder(form);
+        int opened = 0;
+        QObject::connect(&form.programStarter(), &ProgramStarter::urlOpenRequested, [&opened] { ++opened; });
+        form.CaricaSwf->setFocus();
+        QTest::keyClick(form.CaricaSwf, Qt::Key_Down);
+        const int openedWithoutArchive = opened;
+        const bool startedWithoutArchive = !recorder.starts.empty();
+        install.touch(QStringLiteral("jar/jclic.jar"));
+        QTest::keyClick(form.CaricaSwf, Qt::Key_End);
+        qputenv("PATH", noPrograms);
+        QCOMPARE(openedWithoutArchive, 1);
+        QVERIFY(!startedWithoutArchive);
+        QCOMPARE(opened, 1);
+        QCOMPARE(recorder.starts, Starts({javaStart(CurrentProject)}));
     }
 
     // Without the player's files, a choice without Java starts JClic's command as it always
