@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Without java, the projects on a share whose server stops answering: the browser player's
+# server, asked for a project, waits on the share with one of its threads, and nothing
+# else does: the window takes the next choice, the server tells the page of it at once,
+# and SALIR ends the launcher with exit code 0 within 3 s.
+source "$(dirname "$0")/lib.sh"
+
+install="$E2E_TMP/install"
+make_share_install_folder "$install" 3
+cp -r "$QUINTAVO_SOURCE/packaging/player" "$install/player"
+start_display
+export E2E_STARTS="$E2E_TMP/starts"
+: >"$E2E_STARTS"
+write_recorder "$E2E_TMP/opener/xdg-open"
+launch_in "$E2E_TMP" env PATH="$E2E_TMP/opener" "$install/quintavo"
+window=$(main_window) || fail "no window"
+wait_until 20 shows_rows "$window" shown few || fail "the list shows no rows within 20 s"
+focus_window "$window"
+press Down
+wait_starts 1 || fail "no URL opener started"
+url=$(sed -n 's/^<\(http:.*\)>$/\1/p' "$E2E_STARTS")
+
+slowshare_stop
+curl -s -o /dev/null --max-time 60 "${url}proyecto/0.jclic.zip" &
+E2E_PIDS+=($!)
+wait_until 10 slowshare_holds "$LAUNCHER_PID" || fail "the server did not read the project from the share"
+press Down
+second_choice() {
+    curl -s --max-time 2 "${url}eleccion.json" | grep -q '"numero":2,'
+}
+wait_until 5 second_choice || fail "with a server thread waiting on the share, the next choice did not reach the page"
+
+start=$(now_ms)
+click_at "$window" 100 10
+wait_exit "$LAUNCHER_PID" 3 || fail "SALIR did not end the launcher within 3 s while the share held the server's read"
+[ "$EXIT_CODE" = 0 ] || fail "SALIR ended the launcher with exit code $EXIT_CODE"
+echo "SALIR ended the launcher after $(($(now_ms) - start)) ms with a server thread waiting on the share"
+slowshare_resume
+echo "ok"
