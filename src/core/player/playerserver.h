@@ -16,10 +16,10 @@ inline constexpr int kMaxConnections = 16;
 // The small web server the browser's page talks to: on 127.0.0.1 alone, at a port the
 // system picks, with a token of 128 random bits as the first segment of every path. It
 // answers GET and HEAD only (playerroutes.h), one request a connection, each on a thread
-// of its own, and gives a request's head and each piece of an answer at most
-// kConnectionPatience. It serves the page, its script, the player's script from
-// `playerScriptPath`, the current choice and the chosen projects, read from where they
-// lie piece by piece. A slow or stopped share holds only the thread that reads it.
+// of its own, and gives a request's head and each piece of an answer at most 10 seconds.
+// It serves the page, its script, the player's script from `playerScriptPath`, the
+// current choice and the chosen projects, read from where they lie piece by piece. A slow
+// or stopped share holds only the thread that reads it.
 class PlayerServer {
 public:
     // Nothing when the system gives no random token or no listening socket.
