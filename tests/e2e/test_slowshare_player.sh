@@ -22,12 +22,16 @@ wait_starts 1 || fail "no URL opener started"
 url=$(sed -n 's/^<\(http:.*\)>$/\1/p' "$E2E_STARTS")
 
 slowshare_stop
-curl -s -o /dev/null --max-time 60 "${url}proyecto/0.jclic.zip" &
+# fetch URL SECONDS: the body at URL, given at most SECONDS.
+fetch() {
+    python3 -c 'import sys, urllib.request; sys.stdout.buffer.write(urllib.request.urlopen(sys.argv[1], timeout=float(sys.argv[2])).read())' "$1" "$2"
+}
+fetch "${url}proyecto/0.jclic.zip" 60 >/dev/null 2>&1 &
 E2E_PIDS+=($!)
 wait_until 10 slowshare_holds "$LAUNCHER_PID" || fail "the server did not read the project from the share"
 press Down
 second_choice() {
-    curl -s --max-time 2 "${url}eleccion.json" | grep -q '"numero":2,'
+    fetch "${url}eleccion.json" 2 | grep -q '"numero":2,'
 }
 wait_until 5 second_choice || fail "with a server thread waiting on the share, the next choice did not reach the page"
 
