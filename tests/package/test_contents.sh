@@ -54,6 +54,10 @@ files=$(find "$root" -mindepth 1 | wc -l)
 install="$root/usr/lib/quintavo"
 rm "$install/jclic"
 mkdir "$install/jclic"
+# JClic's archive in place of the link to the system's, which leads outside the unpacked
+# tree: without it the launcher would open the project in the HTML5 player.
+rm "$install/jar/jclic.jar"
+: >"$install/jar/jclic.jar"
 touch "$install/jclic/uno.jclic.zip"
 start_display
 use_stand_in_java
