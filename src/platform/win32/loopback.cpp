@@ -61,6 +61,19 @@ bool ready(SOCKET socket, short events, std::chrono::milliseconds wait)
     return result > 0;
 }
 
+// A TCP socket that the programs the launcher starts do not inherit. Windows 7 without
+// its 2010 update knows no WSA_FLAG_NO_HANDLE_INHERIT; there the handle is marked after.
+SOCKET uninheritedSocket()
+{
+    const SOCKET made = WSASocketW(AF_INET, SOCK_STREAM, IPPROTO_TCP, nullptr, 0, WSA_FLAG_NO_HANDLE_INHERIT);
+    if (made != INVALID_SOCKET)
+        return made;
+    const SOCKET plain = WSASocketW(AF_INET, SOCK_STREAM, IPPROTO_TCP, nullptr, 0, 0);
+    if (plain != INVALID_SOCKET)
+        SetHandleInformation(reinterpret_cast<HANDLE>(plain), HANDLE_FLAG_INHERIT, 0);
+    return plain;
+}
+
 } // namespace
 
 struct LoopbackConnection::Handle {
@@ -75,8 +88,7 @@ struct LoopbackConnection::Handle {
 
 struct LoopbackListener::Handle {
     WinsockUse winsock;
-    // Made once Winsock has started. Not inherited by the programs the launcher starts.
-    Socket socket{WSASocketW(AF_INET, SOCK_STREAM, IPPROTO_TCP, nullptr, 0, WSA_FLAG_NO_HANDLE_INHERIT)};
+    Socket socket{uninheritedSocket()}; // made once Winsock has started
     std::uint16_t port = 0;
 };
 
