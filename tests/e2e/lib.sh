@@ -122,6 +122,21 @@ use_stand_in_java() {
     export PATH="$E2E_TMP/bin:$PATH"
 }
 
+# start_launcher_without_java DIR: runs the launcher of install folder DIR with a PATH that
+# holds a recording stand-in for the desktop's URL opener (xdg-open) and nothing else, so
+# no java; sets LAUNCHER_PID.
+start_launcher_without_java() {
+    export E2E_STARTS="$E2E_TMP/starts"
+    : >"$E2E_STARTS"
+    write_recorder "$E2E_TMP/opener/xdg-open"
+    launch_in "$E2E_TMP" env PATH="$E2E_TMP/opener" "$1/$E2E_LAUNCHER_FILE"
+}
+
+# opened_address N: the address the stand-in URL opener got at its Nth start.
+opened_address() {
+    awk -v n="$1" '/^--$/ { seen++ } seen == n - 1 && /^</ { print substr($0, 2, length($0) - 2) }' "$E2E_STARTS"
+}
+
 # start_count: how many starts have been recorded.
 start_count() {
     grep -c '^--$' "$E2E_STARTS" || true

@@ -13,22 +13,13 @@ start_display
 install="$E2E_TMP/demo folder"
 make_install_folder "$install"
 "$QUINTAVO_SOURCE/tools/makedemo/makedemo" "$install" 2>/dev/null
-export E2E_STARTS="$E2E_TMP/starts"
-: >"$E2E_STARTS"
-# The launcher's PATH holds the stand-in opener and nothing else: no java.
-write_recorder "$E2E_TMP/opener/xdg-open"
-launch_in "$E2E_TMP" env PATH="$E2E_TMP/opener" "$install/quintavo"
+start_launcher_without_java "$install"
 window=$(main_window) || fail "no window"
 focus_window "$window"
 
-# page_address N: the address the opener got at its Nth start.
-page_address() {
-    awk -v n="$1" '/^--$/ { seen++ } seen == n - 1 && /^</ { print substr($0, 2, length($0) - 2) }' "$E2E_STARTS"
-}
-
 press Down
 wait_starts 1 || fail "no URL opener started"
-url=$(page_address 1)
+url=$(opened_address 1)
 [[ $url =~ ^http://127\.0\.0\.1:[0-9]+/[0-9a-f]{32}/$ ]] || fail "the opener got: $(cat "$E2E_STARTS")"
 [ "$(sed -n 's/^program //p' "$E2E_STARTS")" = "$E2E_TMP/opener/xdg-open" ] || fail "started: $(cat "$E2E_STARTS")"
 
@@ -45,5 +36,5 @@ choose_again() {
     starts_reached 2
 }
 wait_until 15 choose_again || fail "no URL opener started once the page had gone"
-[ "$(page_address 2)" = "$url" ] || fail "the second opening got: $(page_address 2)"
+[ "$(opened_address 2)" = "$url" ] || fail "the second opening got: $(opened_address 2)"
 echo "ok"

@@ -11,15 +11,12 @@ start_display
 install="$E2E_TMP/demo folder"
 make_install_folder "$install"
 "$QUINTAVO_SOURCE/tools/makedemo/makedemo" "$install" 2>/dev/null
-export E2E_STARTS="$E2E_TMP/starts"
-: >"$E2E_STARTS"
-write_recorder "$E2E_TMP/opener/xdg-open"
-launch_in "$E2E_TMP" env PATH="$E2E_TMP/opener" "$install/quintavo"
+start_launcher_without_java "$install"
 window=$(main_window) || fail "no window"
 focus_window "$window"
 press Down
 wait_starts 1 || fail "no URL opener started"
-url=$(sed -n 's/^<\(http:.*\)>$/\1/p' "$E2E_STARTS")
+url=$(opened_address 1)
 [ -n "$url" ] || fail "the opener got: $(cat "$E2E_STARTS")"
 
 python3 - "$url" "$install/jclic/Animales de la granja.jclic.zip" <<'PY' || fail "the server did not answer as it should"

@@ -10,16 +10,13 @@ install="$E2E_TMP/install"
 make_share_install_folder "$install" 3
 cp -r "$QUINTAVO_SOURCE/packaging/player" "$install/player"
 start_display
-export E2E_STARTS="$E2E_TMP/starts"
-: >"$E2E_STARTS"
-write_recorder "$E2E_TMP/opener/xdg-open"
-launch_in "$E2E_TMP" env PATH="$E2E_TMP/opener" "$install/quintavo"
+start_launcher_without_java "$install"
 window=$(main_window) || fail "no window"
 wait_until 20 shows_rows "$window" shown few || fail "the list shows no rows within 20 s"
 focus_window "$window"
 press Down
 wait_starts 1 || fail "no URL opener started"
-url=$(sed -n 's/^<\(http:.*\)>$/\1/p' "$E2E_STARTS")
+url=$(opened_address 1)
 
 slowshare_stop
 # fetch URL SECONDS: the body at URL, given at most SECONDS.

@@ -27,15 +27,18 @@ namespace {
 
 using Starts = std::vector<std::vector<std::string>>;
 
-// Records every start the window asks for.
+// Records every start the window asks for, programs and URLs.
 class StartRecorder {
 public:
     explicit StartRecorder(TForm1& form)
     {
         QObject::connect(&form.programStarter(), &ProgramStarter::startRequested,
                          [this](const platform::ProgramCommand& command) { starts.push_back(command.arguments); });
+        QObject::connect(&form.programStarter(), &ProgramStarter::urlOpenRequested,
+                         [this](const std::string& url) { urls << QString::fromStdString(url); });
     }
     Starts starts;
+    QStringList urls; // the browser opened on each
 };
 
 // JClic's start for `project`, the archive's path written out from the install folder.
@@ -180,16 +183,13 @@ private slots:
         install.touch(QStringLiteral("player/jclic.min.js"));
         TForm1& form = install.loadAndShow();
         StartRecorder recorder(form);
-        QStringList opened;
-        QObject::connect(&form.programStarter(), &ProgramStarter::urlOpenRequested,
-                         [&opened](const std::string& url) { opened << QString::fromStdString(url); });
         form.CaricaSwf->setFocus();
         QTest::keyClick(form.CaricaSwf, Qt::Key_Down);
         QTest::keyClick(form.CaricaSwf, Qt::Key_Down);
         QVERIFY(recorder.starts.empty());
-        QCOMPARE(opened.size(), 1);
-        QVERIFY2(QRegularExpression(QStringLiteral("^http://127\\.0\\.0\\.1:[0-9]+/[0-9a-f]{32}/$")).match(opened[0]).hasMatch(),
-                 qPrintable(opened[0]));
+        QCOMPARE(recorder.urls.size(), 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^http://127\\.0\\.0\\.1:[0-9]+/[0-9a-f]{32}/$")).match(recorder.urls[0]).hasMatch(),
+                 qPrintable(recorder.urls[0]));
     }
 
     // Java is found but JClic's archive is missing: the browser player too. With the
@@ -210,18 +210,16 @@ private slots:
         install.touch(QStringLiteral("player/jclic.min.js"));
         TForm1& form = install.loadAndShow();
         StartRecorder recorder(form);
-        int opened = 0;
-        QObject::connect(&form.programStarter(), &ProgramStarter::urlOpenRequested, [&opened] { ++opened; });
         form.CaricaSwf->setFocus();
         QTest::keyClick(form.CaricaSwf, Qt::Key_Down);
-        const int openedWithoutArchive = opened;
+        const qsizetype openedWithoutArchive = recorder.urls.size();
         const bool startedWithoutArchive = !recorder.starts.empty();
         install.touch(QStringLiteral("jar/jclic.jar"));
         QTest::keyClick(form.CaricaSwf, Qt::Key_End);
         qputenv("PATH", noPrograms);
         QCOMPARE(openedWithoutArchive, 1);
         QVERIFY(!startedWithoutArchive);
-        QCOMPARE(opened, 1);
+        QCOMPARE(recorder.urls.size(), 1);
         QCOMPARE(recorder.starts, Starts({javaStart(CurrentProject)}));
     }
 
@@ -232,12 +230,10 @@ private slots:
         InstallFixture install({{"one.jclic.zip"}});
         TForm1& form = install.loadAndShow();
         StartRecorder recorder(form);
-        int opened = 0;
-        QObject::connect(&form.programStarter(), &ProgramStarter::urlOpenRequested, [&opened] { ++opened; });
         form.CaricaSwf->setFocus();
         QTest::keyClick(form.CaricaSwf, Qt::Key_Down);
         QCOMPARE(recorder.starts, Starts({javaStart(CurrentProject)}));
-        QCOMPARE(opened, 0);
+        QVERIFY(recorder.urls.isEmpty());
     }
 
     void firstHomeOrEndSelectsAnEndOfTheList_data()
