@@ -10,17 +10,8 @@ source "$(dirname "$0")/lib.sh"
 require_command chromium chromium
 
 start_display
-install="$E2E_TMP/demo folder"
-make_install_folder "$install"
-"$QUINTAVO_SOURCE/tools/makedemo/makedemo" "$install" 2>/dev/null
-start_launcher_without_java "$install"
-window=$(main_window) || fail "no window"
-focus_window "$window"
-
-press Down
-wait_starts 1 || fail "no URL opener started"
-url=$(opened_address 1)
-[[ $url =~ ^http://127\.0\.0\.1:[0-9]+/[0-9a-f]{32}/$ ]] || fail "the opener got: $(cat "$E2E_STARTS")"
+open_first_demo_without_java "$E2E_TMP/demo folder"
+url=$PAGE_URL
 [ "$(sed -n 's/^program //p' "$E2E_STARTS")" = "$E2E_TMP/opener/xdg-open" ] || fail "started: $(cat "$E2E_STARTS")"
 
 python3 "$QUINTAVO_SOURCE/tests/e2e/playerpage.py" "$url" \

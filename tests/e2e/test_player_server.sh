@@ -9,15 +9,8 @@ source "$(dirname "$0")/lib.sh"
 
 start_display
 install="$E2E_TMP/demo folder"
-make_install_folder "$install"
-"$QUINTAVO_SOURCE/tools/makedemo/makedemo" "$install" 2>/dev/null
-start_launcher_without_java "$install"
-window=$(main_window) || fail "no window"
-focus_window "$window"
-press Down
-wait_starts 1 || fail "no URL opener started"
-url=$(opened_address 1)
-[ -n "$url" ] || fail "the opener got: $(cat "$E2E_STARTS")"
+open_first_demo_without_java "$install"
+url=$PAGE_URL
 
 python3 - "$url" "$install/jclic/Animales de la granja.jclic.zip" <<'PY' || fail "the server did not answer as it should"
 import json, socket, sys, time, subprocess
