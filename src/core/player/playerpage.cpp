@@ -44,6 +44,7 @@ std::string pageHtml(std::string_view title)
 <head>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
+<link rel="icon" href="data:,">
 <title>)";
     page.append(htmlText(title));
     page.append(R"(</title>
