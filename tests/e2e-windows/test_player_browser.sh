@@ -10,25 +10,8 @@ source "$(dirname "$0")/lib.sh"
 require_command chromium chromium
 
 start_windows_desktop
-install=$E2E_INSTALL
-make_install_folder "$install"
-"$QUINTAVO_SOURCE/tools/makedemo/makedemo" "$install" 2>/dev/null
-record_starts
-mkdir -p "$E2E_TMP/opener"
-cp "$E2E_STANDIN" "$E2E_TMP/opener/browser.exe"
-opener=$(win_path "$E2E_TMP/opener/browser.exe")
-wine reg add 'HKCR\http\shell\open\command' /ve /d "\"$opener\" \"%1\"" /f >/dev/null ||
-    fail "the http handler could not be registered"
-start_launcher "$install"
-window=$(main_window) || fail "no window"
-focus_window "$window"
-
-press Down
-wait_starts 1 20 || fail "the shell opened nothing"
-line=$(sed -n 's/^cmdline //p' "$E2E_STARTS")
-[[ $line =~ ^\"[^\"]*browser\.exe\"\ \"(http://127\.0\.0\.1:[0-9]+/[0-9a-f]{32}/)\"$ ]] ||
-    fail "the http handler got: $line"
-url=${BASH_REMATCH[1]}
+open_first_demo_through_the_shell
+url=$PAGE_URL
 
 python3 "$QUINTAVO_SOURCE/tests/e2e/playerpage.py" "$url" \
     "Animales de la granja" "La vaca, el cerdo, la gallina y el caballo viven en la granja." \
