@@ -9,7 +9,7 @@ QUINTAVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Packages every build and test needs.
 QUINTAVO_PACKAGES=(
     cmake ninja-build g++ pkg-config clang libclang-rt-14-dev
-    qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev libexpat1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick procps openbox wmctrl
     fonts-liberation2 jclic zip iproute2
@@ -34,6 +34,14 @@ ensure_packages() {
     as_root apt-get -o DPkg::Lock::Timeout=300 update -qq
     as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -qq \
         --no-install-recommends "${missing[@]}"
+}
+
+# The archives named in this machine's apt sources, one address a line.
+apt_source_addresses() {
+    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null |
+        awk '/^[[:space:]]*URIs:/ { for (i = 2; i <= NF; i++) print $i }
+             /^[[:space:]]*deb[[:space:]]/ { sub(/\[[^]]*\]/, ""); print $2 }' |
+        sed 's:/*$::'
 }
 
 # as_root COMMAND...: runs COMMAND as root, through sudo when not root already.

@@ -20,8 +20,13 @@ SetCompressor /SOLID lzma
 !define RECORD "desinstalar.ini"
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quintavo"
+; The inbound rule of an install for every user that blocks JClic's port; the MSI's has
+; the same name.
+!define FIREWALL_RULE "Quintavo: JClic 5872"
 
 ; Exit codes, besides 0 (done), 1 (cancelled) and 2 (failed).
+!define EXIT_UNSAFE_FOLDER 5    ; ERROR_ACCESS_DENIED
+!define EXIT_LINKED_FOLDER 681  ; ERROR_STOPPED_ON_SYMLINK
 !define EXIT_LAUNCHER_OPEN 32   ; Windows' ERROR_SHARING_VIOLATION
 !define EXIT_BAD_OPTION 87      ; ERROR_INVALID_PARAMETER
 !define EXIT_NEEDS_ADMIN 740    ; ERROR_ELEVATION_REQUIRED
@@ -61,6 +66,30 @@ VIAddVersionKey /LANG=1034 "LegalCopyright" "GPL-3.0-or-later"
         MessageBox MB_OK|MB_ICONEXCLAMATION "${MESSAGE}" /SD IDOK
         SetErrorLevel ${EXIT_LAUNCHER_OPEN}
         Quit
+    ${EndIf}
+!macroend
+
+; Removes the firewall rule of an install for every user; nothing when there is none.
+!macro UNBLOCK_JCLIC_PORT
+    nsExec::ExecToLog '"$SYSDIR\netsh.exe" advfirewall firewall delete rule name="${FIREWALL_RULE}" dir=in protocol=TCP localport=5872'
+    Pop $0
+!macroend
+
+; Makes the folder PATH (its parent must exist) with the access list SDDL, not inherited,
+; from the first moment; RESULT is 1 when it made it, 0 when it could not (it exists
+; already, say). Uses $R7 to $R9.
+!macro MAKE_FOLDER_WITH_ACL PATH SDDL RESULT
+    StrCpy ${RESULT} 0
+    System::Call 'advapi32::ConvertStringSecurityDescriptorToSecurityDescriptorW(w "${SDDL}", i 1, *p .R7, p 0) i .R8'
+    ${If} $R8 != 0
+        ; SECURITY_ATTRIBUTES: its size, the descriptor, not inherited; laid out for 64 bits.
+        System::Call '*(i 24, i 0, p R7, i 0, i 0) p .R9'
+        System::Call 'kernel32::CreateDirectoryW(w "${PATH}", p R9) i .R8'
+        ${If} $R8 != 0
+            StrCpy ${RESULT} 1
+        ${EndIf}
+        System::Free $R9
+        System::Call 'kernel32::LocalFree(p R7)'
     ${EndIf}
 !macroend
 

@@ -11,10 +11,13 @@ namespace quintavo::platform {
 
 // One start of an outside program, in both forms a system may want: the argument vector
 // (POSIX runs it with no shell, each argument whole) and the single command line that a
-// system taking one line needs (Windows).
+// system taking one line needs (Windows); and the folder it starts in: an absolute path,
+// or empty for the launcher's own working folder. A relative one starts nothing, as it
+// would depend on where the launcher happens to be.
 struct ProgramCommand {
     std::vector<std::string> arguments;
     std::string line;
+    std::string workingFolder;
 };
 
 // A program the launcher started. The launcher never waits for it and never ends it; it
@@ -40,14 +43,16 @@ private:
     std::unique_ptr<Handle> m_handle;
 };
 
-// Starts the program without waiting for it, in the launcher's working folder; nothing
-// when the start failed. The program `arguments[0]` names is started by its full path: a
+// Starts the program without waiting for it, in the command's working folder; nothing
+// when the start failed, the working folder is relative or cannot be entered. The program `arguments[0]` names is started by its full path: a
 // name with no folder is looked for by the launcher itself, in the absolute folders of
 // PATH only (on Windows after its own folder and the system folders), never in the
 // working folder. POSIX: the argument vector, in a session of its own, default signals,
 // only descriptors 0, 1 and 2. Windows: `line` as it stands, shown normally with no
 // console window, no handle inherited; one that needs an administrator is started through
-// the shell, which asks for consent.
+// the shell, which asks for consent; a working folder too long to be one is replaced by
+// the system folder. Nothing starts when an argument holds a double quote or a control
+// character, which would split or end it on the line.
 std::optional<StartedProgram> startProgram(const ProgramCommand& command);
 
 // Whether startProgram() would find a program named `name` with no folder, looked for the

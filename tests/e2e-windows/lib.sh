@@ -6,10 +6,9 @@
 # run's Wine prefix, so it has a wineserver of its own and tests can run side by side.
 #
 # Environment: QUINTAVO_EXE (quintavo.exe), QUINTAVO_SOURCE (the repository), E2E_STANDIN
-# (the recording stand-in), E2E_DESIGN (the program that prints the designed layout),
-# E2E_WINE_PREFIX (the run's Wine prefix, made here once when missing).
+# (the recording stand-in), E2E_WINE_PREFIX (the run's Wine prefix, made here once when
+# missing).
 : "${E2E_STANDIN:?the stand-in program}"
-: "${E2E_DESIGN:?the designed layout printer}"
 : "${E2E_WINE_PREFIX:?the run Wine prefix}"
 
 # A test that cannot run here says so, and CTest reports it as skipped.
@@ -19,8 +18,8 @@ for tool in wine wineboot wineserver; do
 done
 
 source "$QUINTAVO_SOURCE/tests/e2e/lib.sh"
-# The launcher and the layout printer are Windows programs; the rest of the Linux tests'
-# helpers serve as they are. Those that work otherwise here are named for what they do.
+# The launcher is a Windows program; the rest of the Linux tests' helpers serve as they
+# are. Those that work otherwise here are named for what they do.
 E2E_RUNNER=(wine)
 E2E_LAUNCHER_FILE=quintavo.exe
 
@@ -161,11 +160,11 @@ expect_java_exe_start() {
 }
 
 # expect_installer_exe_start INSTALL PROGRAM: the next start is the installer PROGRAM of
-# the install folder INSTALL, its quoted full path alone, in the project folder.
+# the install folder INSTALL, its quoted full path alone, in its own folder.
 expect_installer_exe_start() {
     local base
     base="$(win_path "$1")\\"
-    expect_next_record "$(windows_start_text "${base}install\\$2" "\"${base}install\\$2\"" "${base}jclic")" \
+    expect_next_record "$(windows_start_text "${base}install\\$2" "\"${base}install\\$2\"" "${base}install")" \
         "${base}install\\$2"
 }
 
@@ -189,10 +188,21 @@ wait_stand_ins_ended() {
 # stand_in_icacls: a recording icacls.exe in this test's system folder, run in place of
 # Wine's own, which sets no access list (Wine keeps none).
 stand_in_icacls() {
+    stand_in_system_program icacls.exe
+}
+
+# stand_in_netsh: a recording netsh.exe, run in place of Wine's, which has no firewall.
+stand_in_netsh() {
+    stand_in_system_program netsh.exe
+}
+
+# stand_in_system_program NAME: a recording NAME in this test's system folder, run in
+# place of Wine's own.
+stand_in_system_program() {
     record_starts
-    local icacls="$WINEPREFIX/drive_c/windows/system32/icacls.exe"
+    local program="$WINEPREFIX/drive_c/windows/system32/$1"
     # The prefix's files are links to the run's: this one is replaced, not written through.
-    rm -f "$icacls"
-    cp "$E2E_STANDIN" "$icacls"
-    export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;icacls.exe=n"
+    rm -f "$program"
+    cp "$E2E_STANDIN" "$program"
+    export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;$1=n"
 }

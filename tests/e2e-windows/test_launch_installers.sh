@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The install button starts the installer whose entry the install choice's text is, its
-# quoted full path alone as the command line, in the project folder, shown normally: the
+# quoted full path alone as the command line, in its own folder (install\), shown normally: the
 # initial text, each entry picked with the keyboard or from the drop-down list, and an
 # entry's text typed by hand. Any other text starts nothing.
 source "$(dirname "$0")/lib.sh"

@@ -30,14 +30,16 @@ press Down Up && expect_java_exe_start "$install" "${rows[last - 1]}"
 press Home && expect_java_exe_start "$install" "${rows[0]}"
 press End && expect_java_exe_start "$install" "${rows[last]}"
 
-# Clicks on rows, the selected one included. The window opened maximised: its first
-# rescale took the list's row height from the list's height beside the designed bars.
+# Clicks on rows, the selected one included, each on a row's first or last line, so that
+# rows a pixel higher or lower than expected take the click into the next row. The window
+# opened maximised: its first rescale took the list's row height from the list's height
+# beside the designed bars.
 read -r width height < <(window_size "$window")
 read -r _ _ list_top _ _ < <(layout "$width" "$height" | grep '^CaricaSwf ')
-designed_bars=$(design_table | awk '$1 == "Esci" || $1 == "VaiIndietro" || $1 == "Panel1" { sum += $5 } END { print sum }')
-pitch=$(item_height $((height - 2 - designed_bars)))
-for row in 2 2 0; do
-    click_at "$window" 100 $((list_top + 2 + row * pitch + pitch / 2))
+pitch=$(row_height 579 454 "$width" "$height")
+for click in 2:0 2:$((pitch - 1)) 0:$((pitch - 1)); do
+    row=${click%:*}
+    click_at "$window" 100 $((list_top + 2 + row * pitch + ${click#*:}))
     expect_java_exe_start "$install" "${rows[row]}"
 done
 

@@ -31,7 +31,7 @@ expect_installed "$mode" "$folder"
 expect_entry_fields "$mode" "$key"
 [ "$(registry_value "$key" InstallLocation)" = 'C:\Program Files\Quintavo\' ] ||
     fail "the entry's InstallLocation is $(registry_value "$key" InstallLocation)"
-grep -qF 'C:\windows\system32\icacls.exe "C:\Program Files\Quintavo\jclic" /grant "Profesores:(OI)(CI)M"' "$E2E_STARTS" ||
+grep -qF 'C:\windows\system32\icacls.exe "C:\Program Files\Quintavo\jclic" /grant "Profesores:(OI)(CI)M" /L /Q' "$E2E_STARTS" ||
     fail "icacls was not run on jclic for the group: $(cat "$E2E_STARTS")"
 
 # Windows puts an all-users package's shortcut in the common Start menu; Wine 8 resolves

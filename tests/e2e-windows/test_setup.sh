@@ -78,7 +78,7 @@ expect_entry_fields "$mode" "$key"
 [ "$(registry_value "$key" QuietUninstallString)" = '"C:\Program Files\Quintavo\desinstalar.exe" /S' ] ||
     fail "$mode: the quiet uninstall string is $(registry_value "$key" QuietUninstallString)"
 ! wine reg query "HKCU\\$uninstall_key" >/dev/null 2>&1 || fail "$mode: an uninstall entry for the user too"
-grep -qxF 'cmdline "C:\windows\system32\icacls.exe" "C:\Program Files\Quintavo\jclic" /grant "Profesores:(OI)(CI)M"' "$E2E_STARTS" ||
+grep -qxF 'cmdline "C:\windows\system32\icacls.exe" "C:\Program Files\Quintavo\jclic" /grant "Profesores:(OI)(CI)M" /L /Q' "$E2E_STARTS" ||
     fail "$mode: icacls was not run on jclic for the group: $(cat "$E2E_STARTS")"
 run_from_shortcut "$mode" "$link" 'C:\Program Files\Quintavo'
 close_launcher "$mode"

@@ -50,13 +50,14 @@ wait_until 10 full_width || fail "the maximised window is $width x $height"
 # below the last. The first rescale took the row height from the list's height beside
 # the designed bars.
 read -r _ x list_top w h < <(layout "$width" "$height" | grep '^CaricaSwf ')
-designed_bars=$(design_table | awk '$1 == "Esci" || $1 == "VaiIndietro" || $1 == "Panel1" { sum += $5 } END { print sum }')
-pitch=$(item_height $((height - 2 - designed_bars)))
+pitch=$(row_height 579 454 "$width" "$height")
 rest=$((list_top + 2 + projects * pitch))
 
-# shows_maximised_rows: the maximised window shows its layout and its rows.
+# shows_maximised_rows: the maximised window shows its layout and its rows, each the
+# expected height.
 shows_maximised_rows() {
-    shows_at maximised "$width" "$height" && rows_shown
+    shows_at maximised "$width" "$height" && rows_shown &&
+        [ "$(row_pitch maximised "$width" "$height" "$pitch")" = "$pitch $pitch" ]
 }
 
 # rows_shown: snapshot "maximised" shows the rows; says which one does not to standard
@@ -76,6 +77,7 @@ rows_shown() {
 wait_until 10 shows_maximised_rows 2>/dev/null || {
     expect_shown maximised "$width" "$height"
     rows_shown || fail "the list does not show its $projects rows"
+    fail "the rows are $(row_pitch maximised "$width" "$height" "$pitch") pixels apart, not $pitch"
 }
 [ -z "${E2E_SAVE_SCREENSHOT:-}" ] || cp "$E2E_TMP/maximised.png" "$E2E_SAVE_SCREENSHOT"
 

@@ -4,8 +4,7 @@
 # helpers. Sourced by each test; the test's exit code is its verdict.
 #
 # Environment: QUINTAVO_EXE (the built executable), QUINTAVO_SOURCE (the repository),
-# E2E_WMCLOSE (the helper that sends a window manager's close request), E2E_DESIGN (the
-# program that prints the designed window).
+# E2E_WMCLOSE (the helper that sends a window manager's close request).
 set -euo pipefail
 
 : "${QUINTAVO_EXE:?the built executable}"
@@ -16,10 +15,13 @@ source "$QUINTAVO_SOURCE/scripts/common.sh"
 # as this test's by their environment.
 E2E_TMP=$(mktemp -d /tmp/quintavo-e2e.XXXXXX)
 export E2E_TMP
+# Java's user home, for the launcher's answers to JClic's first-run questions and for the
+# real JClic: never the real user's. No test makes it but one that wants the answers.
+export JAVA_TOOL_OPTIONS="-Duser.home=$E2E_TMP/javahome"
 export_no_session_bus
 E2E_PIDS=()
-# What the launcher and the layout printer are run with (nothing here; Wine for Windows),
-# and the launcher's file name in an install folder.
+# What the launcher is run with (nothing here; Wine for Windows), and its file name in an
+# install folder.
 E2E_RUNNER=()
 E2E_LAUNCHER_FILE=quintavo
 # The process groups of the programs the launcher started: each leads a session of its
@@ -356,32 +358,29 @@ bevel_checks() {
     fi
 }
 
-# design_table: the designed window, as the table the front ends build it from gives it:
-# NAME LEFT TOP WIDTH HEIGHT COLOUR, one control a line, then "ItemHeight N".
-design_table() {
-    [ -s "$E2E_TMP/design" ] || "${E2E_RUNNER[@]}" "$E2E_DESIGN" | tr -d '\r' >"$E2E_TMP/design"
-    cat "$E2E_TMP/design"
+# The layout the tests expect, worked out by hand: see the table's comments.
+E2E_EXPECTED="$QUINTAVO_SOURCE/tests/e2e/expected-layout.txt"
+
+# expected KIND [FIELD...]: the table's lines of KIND whose first fields are FIELDs, the
+# rest of each; says so and fails when there is none.
+expected() {
+    local found
+    found=$(awk -v key="$*" '{ n = split(key, k, " "); for (i = 1; i <= n; i++) if ($i != k[i]) next
+                                   $0 = substr($0, length(key) + 2); print }' "$E2E_EXPECTED")
+    [ -n "$found" ] || { echo "expected-layout.txt has no \"$*\"" >&2; return 1; }
+    printf '%s\n' "$found"
 }
 
 # layout WIDTH HEIGHT: where the window's controls lie when its content is WIDTH x HEIGHT,
-# one line a control: NAME LEFT TOP WIDTH HEIGHT, in window coordinates, as the core's
-# arithmetic puts them (E2E_DESIGN prints it). The install choice's height is its target;
-# the box itself takes the height its font gives it.
+# one line a control: NAME LEFT TOP WIDTH HEIGHT, in window coordinates. The install
+# choice's height is its target; the box itself takes the height its font gives it.
 layout() {
-    local kept="$E2E_TMP/layout-$1x$2"
-    [ -s "$kept" ] || "${E2E_RUNNER[@]}" "$E2E_DESIGN" layout "$1" "$2" | tr -d '\r' >"$kept"
-    cat "$kept"
-}
-
-# known_layouts: the layout at the sizes the unit tests know it at, from their one table:
-# WIDTH HEIGHT NAME LEFT TOP WIDTH HEIGHT, in window coordinates.
-known_layouts() {
-    "${E2E_RUNNER[@]}" "$E2E_DESIGN" known | tr -d '\r'
+    expected at "$1" "$2"
 }
 
 # designed_size: "WIDTH HEIGHT", the window's content as designed.
 designed_size() {
-    design_table | awk '$1 == "Files" { print $4, $5 }'
+    expected designed | awk '{ print $1, $2 }'
 }
 
 # control_point NAME [WIDTH HEIGHT]: "X Y", the middle of control NAME in window
@@ -397,28 +396,29 @@ control_point() {
 # designed size, rows their designed height, inside the list's 2-pixel frame.
 row_point() {
     local row_height
-    row_height=$(design_table | awk '$1 == "ItemHeight" { print $2 }')
+    row_height=$(expected designed | awk '{ print $3 }')
     layout $(designed_size) | awk -v row="$1" -v h="$row_height" \
         '$1 == "CaricaSwf" { print $2 + int($4 / 2), $3 + 2 + (row - 1) * h + int(h / 2) }'
 }
 
-# colour_of CONTROL: the control's designed colour, R,G,B.
+# colour_of CONTROL: the control's colour, R,G,B.
 colour_of() {
-    design_table | awk -v c="$1" '$1 == c { print $6 }'
+    expected colour "$1"
 }
 
-# item_height LIST_HEIGHT: the list's row height after a rescale during which the list was
-# LIST_HEIGHT pixels high (E2E_DESIGN works it out as the list does).
-item_height() {
-    "${E2E_RUNNER[@]}" "$E2E_DESIGN" rowheight "$1" | tr -d '\r'
+# row_height FROM_WIDTH FROM_HEIGHT WIDTH HEIGHT: the list's row height once the content
+# went from the first size to the second.
+row_height() {
+    expected rows "$@"
 }
 
 # expect_layout NAME WIDTH HEIGHT: snapshot NAME shows the window's controls where `layout`
 # puts them, in their colours, frames and bevels.
 expect_layout() {
-    local name=$1 control x y cw ch colour
+    local name=$1 control x y cw ch colour controls
     local white=255,255,255 bar
     bar=$(colour_of Panel1)
+    controls=$(layout "$2" "$3") || return 1
     {
         bevel_checks 0 0 "$2" "$3" raised Files
         while read -r control x y cw ch; do
@@ -451,8 +451,33 @@ expect_layout() {
                     printf 'isnt %d %d %s %s\n' "$x" $((y + 3)) "$bar" "$control" \
                         $((x + cw - 1)) $((y + 3)) "$bar" "$control" $((x + 8)) "$y" "$bar" "$control" ;;
             esac
-        done < <(layout "$2" "$3")
+        done <<<"$controls"
     } | expect_points "$name"
+}
+
+# ink_tops NAME X Y WIDTH HEIGHT: the first line of each band of lines in the area of
+# snapshot NAME that holds anything but the list's peach, as offsets from Y.
+ink_tops() {
+    convert "$E2E_TMP/$1.png" -crop "$4x$5+$2+$3" +repage -fill magenta -opaque 'rgb(240,202,166)' \
+        -fill white +opaque magenta -fill black -opaque magenta -colorspace gray -scale "1x$5!" -depth 8 txt:- |
+        tail -n +2 | sed -E 's/^0,([0-9]+): \(([0-9.]+).*/\1 \2/' |
+        awk '{ ink = $2 > 0 } ink && !before { print $1 } { before = ink }'
+}
+
+# row_pitch NAME WIDTH HEIGHT ROW_HEIGHT: in snapshot NAME of the window at that size, the
+# distances between the list's last three rows (the first row may carry the focus frame):
+# from the tops of their icons when rows are 17 pixels or more (the icons are 16 high),
+# else from the tops of their names.
+row_pitch() {
+    local x y w h area
+    read -r _ x y w h < <(layout "$2" "$3" | grep '^CaricaSwf ')
+    if [ "$4" -ge 17 ]; then
+        area=$((x + 2 + 4))
+    else
+        area=$((x + 2 + 24 + 2))
+    fi
+    ink_tops "$1" "$area" $((y + 2)) 16 $((h - 4)) |
+        awk '{ top[NR] = $1 } END { if (NR >= 3) printf "%d %d", top[NR - 1] - top[NR - 2], top[NR] - top[NR - 1] }'
 }
 
 # window_size WINDOW: "WIDTH HEIGHT" of the window's client area.
@@ -561,9 +586,9 @@ expect_java_start() {
 }
 
 # expect_installer_start INSTALL PROGRAM: the next start is the installer PROGRAM of the
-# install folder INSTALL, with no argument, in its project folder.
+# install folder INSTALL, with no argument, in its own folder (install/).
 expect_installer_start() {
-    expect_next_start "$1/install/$2" "$1/jclic"
+    expect_next_start "$1/install/$2" "$1/install"
 }
 
 # make_share_install_folder DIR COUNT [OPTION...]: make_install_folder, with DIR/jclic a

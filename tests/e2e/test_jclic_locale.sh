@@ -18,8 +18,8 @@ make_install_folder "$install"
 project="Música y ritmo"
 find "$install/jclic" -name '*.jclic.zip' ! -name "$project.jclic.zip" -delete
 [ -e "$install/jclic/$project.jclic.zip" ] || fail "the demo has no $project"
-"$QUINTAVO_SOURCE/tools/makedemo/jclic-prefs" "$E2E_TMP/javahome"
-export JAVA_TOOL_OPTIONS="-Duser.home=$E2E_TMP/javahome"
+# A fresh Java user home: the launcher answers JClic's first-run questions in it.
+mkdir "$E2E_TMP/javahome"
 
 start_launcher "$install"
 window=$(main_window) || fail "no window"

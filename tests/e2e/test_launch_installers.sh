@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The install button starts the installer whose entry the install choice's text is, from
-# its full path, with no argument, in the project folder: the initial text, each entry
+# its full path, with no argument, in its own folder (install/): the initial text, each entry
 # picked with the keyboard or from the drop-down list, and the entry's text typed by hand.
 # Any other text starts nothing. Enter and Space on the focused button click it; a double
 # click is two clicks.

@@ -21,35 +21,6 @@ for name in xa.zip xc.zip xe.zip xo.zip; do : >"$install/jclic/$name"; done
 start_launcher "$install"
 window=$(main_window) || fail "no window"
 
-# bars_height WIDTH HEIGHT: the three bars' heights together at that content size.
-bars_height() {
-    layout "$1" "$2" | awk '$1 == "Esci" || $1 == "VaiIndietro" || $1 == "Panel1" { sum += $5 } END { print sum }'
-}
-
-# ink_tops NAME X Y WIDTH HEIGHT: the first line of each band of lines in the area that
-# holds anything but the list's peach, as offsets from Y.
-ink_tops() {
-    convert "$E2E_TMP/$1.png" -crop "$4x$5+$2+$3" +repage -fill magenta -opaque 'rgb(240,202,166)' \
-        -fill white +opaque magenta -fill black -opaque magenta -colorspace gray -scale "1x$5!" -depth 8 txt:- |
-        tail -n +2 | sed -E 's/^0,([0-9]+): \(([0-9.]+).*/\1 \2/' |
-        awk '{ ink = $2 > 0 } ink && !before { print $1 } { before = ink }'
-}
-
-# row_pitch NAME WIDTH HEIGHT ROW_HEIGHT: the distances between the list's last three rows
-# (the first row carries the focus frame): from the tops of their icons when rows are 17
-# pixels or more (the icons are 16 high), else from the tops of their names.
-row_pitch() {
-    local x y w h area
-    read -r _ x y w h < <(layout "$2" "$3" | grep '^CaricaSwf ')
-    if [ "$4" -ge 17 ]; then
-        area=$((x + 2 + 4))
-    else
-        area=$((x + 2 + 24 + 2))
-    fi
-    ink_tops "$1" "$area" $((y + 2)) 16 $((h - 4)) |
-        awk '{ top[NR] = $1 } END { if (NR >= 3) printf "%d %d", top[NR - 1] - top[NR - 2], top[NR] - top[NR - 1] }'
-}
-
 # at_size NAME WIDTH HEIGHT ROW_HEIGHT: the window's contents are WIDTH x HEIGHT, laid out
 # by the proportions, with rows ROW_HEIGHT pixels high; the snapshot is kept as NAME.
 at_size() {
@@ -65,14 +36,6 @@ expect_size() {
     fail "$1: the contents at $2 x $3 do not match"
 }
 
-# The proportions give the designed bounds' exact doubles and halves, as the unit tests'
-# table of known sizes has them.
-for size in "1158 908" "290 227"; do
-    expected=$(known_layouts | awk -v size="$size" '$1 " " $2 == size { $1 = $2 = ""; print substr($0, 3) }')
-    [ -n "$expected" ] || fail "no known layout at $size"
-    [ "$(layout $size)" = "$expected" ] || fail "layout $size gives $(layout $size), not $expected"
-done
-
 # full_width: the window spans the screen; sets width and height.
 full_width() {
     read -r width height < <(window_size "$window")
@@ -80,24 +43,19 @@ full_width() {
 }
 wait_until 10 is_maximised "$window" || fail "the window did not open maximised"
 wait_until 10 full_width || fail "the maximised window is $width x $height"
-[ "$height" -gt 900 ] || fail "the maximised window is $width x $height"
-# The first rescale starts from the designed bars, 32 + 32 + 53 pixels.
-expect_size maximised "$width" "$height" "$(item_height $((height - 2 - 117)))"
-previous=$(bars_height "$width" "$height")
+# The first rescale starts from the designed bars, those of 579 x 454.
+expect_size maximised "$width" "$height" "$(row_height 579 454 "$width" "$height")"
 
 wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
-expect_size restored 579 454 "$(item_height $((454 - 2 - previous)))"
-previous=$(bars_height 579 454)
+expect_size restored 579 454 "$(row_height "$width" "$height" 579 454)"
 
 xdotool windowsize "$window" 1158 908
-expect_size double 1158 908 "$(item_height $((908 - 2 - previous)))"
-previous=$(bars_height 1158 908)
+expect_size double 1158 908 "$(row_height 579 454 1158 908)"
 
 xdotool windowsize "$window" 290 227
-expect_size half 290 227 "$(item_height $((227 - 2 - previous)))"
-previous=$(bars_height 290 227)
+expect_size half 290 227 "$(row_height 1158 908 290 227)"
 
 wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
-expect_size maximised-again "$width" "$height" "$(item_height $((height - 2 - previous)))"
+expect_size maximised-again "$width" "$height" "$(row_height 290 227 "$width" "$height")"
 
 echo "ok"

@@ -110,7 +110,7 @@ TEST_F(WindowTest, TextsAndCaptionAreTheDesignedOnes)
 {
     wchar_t caption[128]{};
     GetWindowTextW(form->hwnd(), caption, 128);
-    EXPECT_EQ(platform::fromWide(caption), layout::design::windowCaption(QUINTAVO_WEB_ADDRESS));
+    EXPECT_EQ(platform::fromWide(caption), std::string("Quintavo 1.0   ") + QUINTAVO_WEB_ADDRESS);
     EXPECT_EQ(platform::fromWide(form->Esci->caption()), "SALIR");
     EXPECT_EQ(platform::fromWide(form->VaiIndietro->caption()), "50 PROYECTOS");
     EXPECT_EQ(platform::fromWide(form->RzButton1->text()), "INSTALAR JAVA SI LOS PROYECTOS NO EMPIEZAN");

@@ -20,7 +20,10 @@ std::vector<std::string> matchingInstallers(std::string_view baseFolder,
 
 platform::ProgramCommand installerCommand(const std::string& path)
 {
-    return {{path}, "\"" + path + "\""};
+    std::string folder = deriveBaseFolder(path);
+    if (!folder.empty())
+        folder.pop_back();
+    return {{path}, "\"" + path + "\"", folder};
 }
 
 } // namespace quintavo

@@ -28,7 +28,9 @@ inline constexpr std::array<InstallerRow, 3> kInstallers{{
 std::vector<std::string> matchingInstallers(std::string_view baseFolder,
                                             const std::function<std::string()>& readChoice);
 
-// An installer's start: the path alone as the argument vector, and quoted as the line.
+// An installer's start: the path alone as the argument vector, and quoted as the line, in
+// the installer's own folder. Not among the projects: an installer that an administrator
+// runs elevated loads the DLLs of its working folder, and teachers may write there.
 platform::ProgramCommand installerCommand(const std::string& path);
 
 } // namespace quintavo

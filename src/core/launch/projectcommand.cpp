@@ -22,7 +22,8 @@ std::vector<std::string> projectArguments(std::string_view baseFolder, std::stri
 
 platform::ProgramCommand projectCommand(std::string_view baseFolder, std::string_view project)
 {
-    return {projectArguments(baseFolder, project), projectCommandLine(baseFolder, project)};
+    return {projectArguments(baseFolder, project), projectCommandLine(baseFolder, project),
+            installPath(baseFolder, kProjectFolder)};
 }
 
 } // namespace quintavo

@@ -23,7 +23,9 @@ std::string projectCommandLine(std::string_view baseFolder, std::string_view pro
 // empty last argument.
 std::vector<std::string> projectArguments(std::string_view baseFolder, std::string_view project);
 
-// Both forms of JClic's start, for the platform to take the one it runs.
+// Both forms of JClic's start, for the platform to take the one it runs, in the project
+// folder. A base folder that is not absolute gives a relative folder, which starts
+// nothing: the archive would be looked for among the projects.
 platform::ProgramCommand projectCommand(std::string_view baseFolder, std::string_view project);
 
 } // namespace quintavo

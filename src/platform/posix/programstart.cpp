@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/programstart.h"
 
-#include "core/launch/searchfolders.h"
 #include "platform/pathsyntax.h"
 #include "posix/childlocale.h"
 #include "posix/programend.h"
+#include "posix/programsearch.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -127,34 +127,6 @@ std::vector<char*> pointerList(const std::vector<std::string>& texts)
     return list;
 }
 
-// PATH as the C library's own search reads it: the system's default list when unset.
-std::string searchList()
-{
-    if (const char* path = std::getenv("PATH"))
-        return path;
-    std::string list(confstr(_CS_PATH, nullptr, 0), '\0');
-    if (list.empty())
-        return list;
-    confstr(_CS_PATH, list.data(), list.size());
-    list.pop_back();
-    return list;
-}
-
-// The files a program named `name` may be: itself when it names a folder; otherwise
-// `name` in each absolute PATH folder, in order, never in the working folder.
-std::vector<std::string> programCandidates(const std::string& name)
-{
-    if (name.find('/') != std::string::npos)
-        return {name};
-    std::vector<std::string> candidates;
-    for (std::string& folder : programSearchFolders(searchList(), kPathListSeparator, isAbsolutePath)) {
-        if (!folder.ends_with('/'))
-            folder.push_back('/');
-        candidates.push_back(folder + name);
-    }
-    return candidates;
-}
-
 int openPidDescriptor(pid_t pid)
 {
     const long descriptor = syscall(SYS_pidfd_open, pid, 0);
@@ -229,11 +201,16 @@ std::optional<StartedProgram> startProgram(const ProgramCommand& command)
     });
     if (holdsNul)
         return std::nullopt;
+    if (!command.workingFolder.empty() && !isAbsolutePath(command.workingFolder))
+        return std::nullopt;
 
     SpawnAttributes attributes;
     SpawnFileActions actions;
     if (!attributes.ready() || !actions.ready() || !prepareAttributes(attributes)
         || !prepareFileActions(actions))
+        return std::nullopt;
+    if (!command.workingFolder.empty()
+        && posix_spawn_file_actions_addchdir_np(actions.get(), command.workingFolder.c_str()) != 0)
         return std::nullopt;
 
     std::vector<char*> argv = pointerList(arguments);

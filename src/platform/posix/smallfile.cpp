@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/smallfile.h"
 
+#include "posix/filedescriptor.h"
+
 #include <cerrno>
 
 #include <fcntl.h>
@@ -8,27 +10,6 @@
 #include <unistd.h>
 
 namespace quintavo::platform {
-
-namespace {
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-
-    int get() const { return m_fd; }
-
-private:
-    int m_fd = -1;
-};
-
-} // namespace
 
 std::optional<std::string> readSmallRegularFile(const std::string& path, std::size_t maxSize)
 {

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/programstart.h"
 
-#include "core/launch/searchfolders.h"
-#include "platform/executable.h"
 #include "platform/pathsyntax.h"
 #include "platform/widetext.h"
+#include "win32/programsearch.h"
 #include "win32/startcalls.h"
 #include "win32/startedprogram.h"
 #include "win32/systempath.h"
@@ -24,54 +23,28 @@ bool namesFolder(std::string_view program)
     return std::ranges::any_of(program, endsFolderPart);
 }
 
-std::string launcherFolder()
+// Whether an argument keeps its bounds on the line as the core writes it, each piece in
+// plain quotes: a double quote would end it there, and a control character (a line end,
+// say) has no place in a path or a name.
+bool fitsOnTheLine(std::string_view argument)
 {
-    std::string path = executablePath();
-    const auto cut = std::find_if(path.rbegin(), path.rend(), endsFolderPart);
-    path.erase(cut.base(), path.end());
-    return path;
+    return std::ranges::none_of(argument, [](char c) {
+        const auto code = static_cast<unsigned char>(c);
+        return c == '"' || code < 0x20 || code == 0x7F;
+    });
 }
 
-std::string systemFolder(UINT (*folderOf)(LPWSTR, UINT))
+// The folder a program starts in: the one given, or the system folder when that is too
+// long to be a working folder (Windows takes none of MAX_PATH - 1 characters or more),
+// rather than the launcher's own, which is the project folder; empty for the launcher's.
+std::wstring startFolder(const std::string& folder)
 {
-    return fromWide(systemText([&](wchar_t* buffer, UINT room) { return folderOf(buffer, room); }));
-}
-
-std::string environmentPath()
-{
-    return fromWide(
-        systemText([](wchar_t* buffer, DWORD room) { return GetEnvironmentVariableW(L"PATH", buffer, room); }));
-}
-
-// The folders a program named without a folder is looked for in, in the order Windows
-// itself looks, less the working folder and every relative PATH entry: the launcher's
-// folder, the system folder, the Windows folder, then PATH's absolute folders. The
-// working folder is the project folder, which may come from a stick or a share; a
-// "java.exe" among the projects must not run in Java's place.
-std::vector<std::string> searchFolders()
-{
-    std::vector<std::string> folders{launcherFolder(), systemFolder(GetSystemDirectoryW),
-                                     systemFolder(GetWindowsDirectoryW)};
-    for (std::string& folder : programSearchFolders(environmentPath(), kPathListSeparator, isAbsolutePath))
-        folders.push_back(std::move(folder));
-    return folders;
-}
-
-// The full path of the file `program` names in the first of searchFolders() that holds
-// it, ".exe" added when it names no extension; empty when it is nowhere. Each folder is
-// tried whole, so a ";" in the launcher's own folder cannot split it into a relative one.
-std::wstring findProgram(std::string_view program)
-{
-    std::string name(program);
-    if (name.find('.') == std::string::npos)
-        name.append(".exe");
-    for (const std::string& folder : searchFolders()) {
-        std::wstring candidate = systemPath(folder, name);
-        const DWORD attributes = GetFileAttributesW(candidate.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
-            return candidate;
-    }
-    return {};
+    if (folder.empty())
+        return {};
+    std::wstring wide = toWide(folder);
+    if (wide.size() < MAX_PATH - 1)
+        return wide;
+    return systemText([](wchar_t* buffer, UINT room) { return GetSystemDirectoryW(buffer, room); });
 }
 
 // The line after the program's own piece, quoted or not: what the shell takes as the
@@ -112,7 +85,7 @@ bool StartedProgram::collectIfEnded()
 StartCalls systemStartCalls()
 {
     return {
-        [](const std::wstring& application, std::wstring& line) -> unsigned long {
+        [](const std::wstring& application, std::wstring& line, const std::wstring& folder) -> unsigned long {
             STARTUPINFOW startup{};
             startup.cb = sizeof startup;
             startup.dwFlags = STARTF_USESHOWWINDOW;
@@ -122,13 +95,14 @@ StartCalls systemStartCalls()
             // a console window of its own, which takes the focus from the list and ends
             // JClic when closed. Programs with windows of their own are not affected.
             if (!CreateProcessW(application.empty() ? nullptr : application.c_str(), line.data(), nullptr, nullptr,
-                                FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &startup, &started))
+                                FALSE, CREATE_NO_WINDOW, nullptr, folder.empty() ? nullptr : folder.c_str(), &startup,
+                                &started))
                 return GetLastError();
             CloseHandle(started.hThread);
             CloseHandle(started.hProcess);
             return 0;
         },
-        [](const std::wstring& program, const std::wstring& parameters) {
+        [](const std::wstring& program, const std::wstring& parameters, const std::wstring& folder) {
             SHELLEXECUTEINFOW info{};
             info.cbSize = sizeof info;
             // No error box of the shell's own: a failed start stays silent. The call
@@ -137,6 +111,7 @@ StartCalls systemStartCalls()
             info.lpVerb = L"open";
             info.lpFile = program.c_str();
             info.lpParameters = parameters.empty() ? nullptr : parameters.c_str();
+            info.lpDirectory = folder.empty() ? nullptr : folder.c_str();
             info.nShow = SW_SHOWNORMAL;
             return ShellExecuteExW(&info) != FALSE;
         },
@@ -145,8 +120,11 @@ StartCalls systemStartCalls()
 
 std::optional<StartedProgram> startProgram(const ProgramCommand& command, const StartCalls& calls)
 {
-    if (command.arguments.empty())
+    if (command.arguments.empty() || !std::ranges::all_of(command.arguments, fitsOnTheLine))
         return std::nullopt;
+    if (!command.workingFolder.empty() && !isAbsolutePath(command.workingFolder))
+        return std::nullopt;
+    const std::wstring folder = startFolder(command.workingFolder);
     // A program named with a folder is started as named. One named bare is looked up
     // here and passed as the application name, so the system does no search of its own;
     // the command line goes unchanged either way.
@@ -158,12 +136,13 @@ std::optional<StartedProgram> startProgram(const ProgramCommand& command, const 
             return std::nullopt;
     }
     std::wstring line = toWide(command.line);
-    const unsigned long failure = calls.createProcess(application, line);
+    const unsigned long failure = calls.createProcess(application, line, folder);
     // Installers that need an administrator are refused by CreateProcessW; the shell asks
     // for consent (UAC) and starts them elevated.
     const bool started = failure == 0
         || (failure == kErrorElevationRequired
-            && calls.shellOpen(application.empty() ? systemPath(program) : application, parametersOf(command)));
+            && calls.shellOpen(application.empty() ? systemPath(program) : application, parametersOf(command),
+                               folder));
     if (!started)
         return std::nullopt;
     return StartedProgram(std::make_unique<StartedProgram::Handle>());

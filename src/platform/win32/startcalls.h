@@ -17,14 +17,18 @@ constexpr unsigned long kErrorElevationRequired = 740;
 // installers need an administrator cannot be had under Wine.
 struct StartCalls {
     // CreateProcessW: `application` the program's full path (empty: the line's own first
-    // piece, which then names a folder), `line` the command line. 0 when the program
-    // started, else the system's error number.
-    std::function<unsigned long(const std::wstring& application, std::wstring& line)> createProcess;
-    // ShellExecuteExW "open": the program and its parameters. True when it started.
-    std::function<bool(const std::wstring& program, const std::wstring& parameters)> shellOpen;
+    // piece, which then names a folder), `line` the command line, `folder` the working
+    // folder (empty: the launcher's). 0 when the program started, else the system's error
+    // number.
+    std::function<unsigned long(const std::wstring& application, std::wstring& line, const std::wstring& folder)>
+        createProcess;
+    // ShellExecuteExW "open": the program, its parameters and its working folder. True
+    // when it started.
+    std::function<bool(const std::wstring& program, const std::wstring& parameters, const std::wstring& folder)>
+        shellOpen;
 };
 
-// The real steps: no console window, shown normally, in the launcher's working folder.
+// The real steps: no console window, shown normally.
 StartCalls systemStartCalls();
 
 // startProgram() over the given steps: a program refused for want of elevation is

@@ -16,9 +16,9 @@ int main(int argc, char** argv)
         application.runGuarded([&form] { form.FormCreate(&form); });
         form.show();
         exitCode = application.exec();
-        // A folder read stuck on a share that stopped answering would hold up the usual
+        // A folder read or JClic's answers stuck on a share that stopped answering would hold up the usual
         // way out (a leak check stops every thread first): the process ends at once.
-        if (form.CaricaSwf->readsUnderWay()) {
+        if (form.CaricaSwf->readsUnderWay() || form.jclicAnswersUnderWay()) {
             std::fflush(nullptr);
             std::_Exit(exitCode);
         }

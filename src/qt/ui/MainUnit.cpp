@@ -181,6 +181,7 @@ void TForm1::FormCreate(QObject*)
 void TForm1::loadInstallFolder()
 {
     CaricaSwf->assignFolder(installPath(BaseFolder, kProjectFolder));
+    m_jclicAnswers.start(installPath(BaseFolder, kProjectFolder));
 
     if (std::optional<CursorImage> image = readCursorFile(installPath(BaseFolder, kCursorFile)))
         m_screenCursors.setCursor(kCustomCursor, QCursor(QPixmap::fromImage(image->image), image->hotspot.x(),

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/catalogue/modulestate.h"
+#include "core/jclic/firstrun.h"
 #include "core/layout/designedlayout.h"
 #include "core/player/browserplayer.h"
 
@@ -52,6 +53,7 @@ public:
     void FormActivate(QObject* Sender);
 
     ProgramStarter& programStarter() { return *m_starter; }
+    bool jclicAnswersUnderWay() const { return m_jclicAnswers.underWay(); }
 
     static QString caption();
 
@@ -69,6 +71,7 @@ private:
     ProgramStarter* m_starter = nullptr; // a child QObject
     player::BrowserPlayer m_browserPlayer;
     bool m_activated = false;
+    jclic::FirstRunAnswering m_jclicAnswers;
 };
 
 } // namespace quintavo

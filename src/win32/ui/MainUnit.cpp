@@ -150,6 +150,7 @@ void TForm1::FormCreate(Control*)
 {
     BaseFolder = deriveBaseFolder(platform::executablePath());
     CaricaSwf->assignFolder(installPath(BaseFolder, kProjectFolder), std::exchange(m_listedEarlier, std::nullopt));
+    m_jclicAnswers.start(installPath(BaseFolder, kProjectFolder));
 
     // Cursor number 1: the cursor file, or the standard arrow when it cannot be loaded.
     m_customCursor.reset(LoadCursorFromFileW(platform::toWide(installPath(BaseFolder, kCursorFile)).c_str()));

@@ -4,6 +4,7 @@
 #include "controls/control.h"
 #include "core/catalogue/modulestate.h"
 #include "core/catalogue/projectlisting.h"
+#include "core/jclic/firstrun.h"
 #include "core/player/browserplayer.h"
 
 #include <memory>
@@ -59,6 +60,8 @@ public:
 
     std::vector<HWND> tabOrder() const override;
 
+    bool jclicAnswersUnderWay() const { return m_jclicAnswers.underWay(); }
+
 protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -73,6 +76,7 @@ private:
     CursorHandle m_customCursor;
     HWND m_lastFocus = nullptr;
     bool m_activatedOnce = false;
+    jclic::FirstRunAnswering m_jclicAnswers;
     player::BrowserPlayer m_browserPlayer;
 };
 

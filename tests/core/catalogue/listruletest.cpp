@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace quintavo {
@@ -26,7 +27,11 @@ public:
     int rowCount() const override { return m_rows; }
     int caretRow() const override { return m_caret; }
     int selectedRow() const override { return m_selected; }
-    void selectRow(int row) override { m_caret = m_selected = row; }
+    void selectRow(int row) override
+    {
+        chosenByRule = row;
+        move(row);
+    }
     void passKeyOn() override
     {
         ++passedOn;
@@ -35,16 +40,16 @@ public:
         const int from = m_caret < 0 ? 0 : m_caret;
         switch (key) {
         case ListKey::Up:
-            selectRow(m_caret < 0 ? 0 : std::max(from - 1, 0));
+            move(m_caret < 0 ? 0 : std::max(from - 1, 0));
             break;
         case ListKey::Down:
-            selectRow(m_caret < 0 ? 0 : std::min(from + 1, m_rows - 1));
+            move(m_caret < 0 ? 0 : std::min(from + 1, m_rows - 1));
             break;
         case ListKey::Home:
-            selectRow(0);
+            move(0);
             break;
         case ListKey::End:
-            selectRow(m_rows - 1);
+            move(m_rows - 1);
             break;
         case ListKey::Other:
             break;
@@ -53,8 +58,12 @@ public:
 
     ListKey key = ListKey::Other;
     int passedOn = 0;
+    // The row the rule selected itself, rather than leaving the key to the list.
+    std::optional<int> chosenByRule;
 
 private:
+    void move(int row) { m_caret = m_selected = row; }
+
     int m_rows;
     int m_caret;
     int m_selected;
@@ -65,39 +74,39 @@ struct KeyCase {
     int rows, caret, selected;
     ListKey key;
     bool click;
-    int selectedAfter;
-    bool passedOn;
+    std::optional<int> chosen; // by the rule itself; none when the key goes to the list
 };
 
 TEST(ListKeyRuleTest, SelectsAndClicksAsAListBoxDoes)
 {
     const KeyCase cases[] = {
-        // Nothing selected yet: the key picks a row of its own and raises the click.
-        {"first Down takes the caret's row", 3, 1, -1, ListKey::Down, true, 1, false},
-        {"first Up takes the caret's row", 3, 2, -1, ListKey::Up, true, 2, false},
-        {"first arrow with no caret takes the first row", 3, -1, -1, ListKey::Down, true, 0, false},
-        {"first Home takes the first row", 3, 0, -1, ListKey::Home, true, 0, false},
-        {"first End takes the last row", 3, 0, -1, ListKey::End, true, 2, false},
-        {"first End with the caret further down", 5, 3, -1, ListKey::End, true, 4, false},
-        // A selection: the list box moves, and only a move raises the click.
-        {"Down moves", 3, 0, 0, ListKey::Down, true, 1, true},
-        {"Up on the first row stays", 3, 0, 0, ListKey::Up, false, 0, true},
-        {"End moves to the last", 3, 0, 0, ListKey::End, true, 2, true},
-        {"End on the last row stays", 3, 2, 2, ListKey::End, false, 2, true},
-        {"Home moves to the first", 3, 2, 2, ListKey::Home, true, 0, true},
-        {"other keys pass", 3, 1, 1, ListKey::Other, false, 1, true},
+        // Nothing selected yet: the rule picks a row itself and raises the click.
+        {"first Down takes the caret's row", 3, 1, -1, ListKey::Down, true, 1},
+        {"first Up takes the caret's row", 3, 2, -1, ListKey::Up, true, 2},
+        {"first arrow with no caret takes the first row", 3, -1, -1, ListKey::Down, true, 0},
+        {"first Home takes the first row", 3, 0, -1, ListKey::Home, true, 0},
+        {"first End takes the last row", 3, 0, -1, ListKey::End, true, 2},
+        {"first End with the caret further down", 5, 3, -1, ListKey::End, true, 4},
+        // A selection: the key goes to the list box, and only a move it makes raises the
+        // click.
+        {"Down moves", 3, 0, 0, ListKey::Down, true, std::nullopt},
+        {"Up on the first row stays", 3, 0, 0, ListKey::Up, false, std::nullopt},
+        {"End moves to the last", 3, 0, 0, ListKey::End, true, std::nullopt},
+        {"End on the last row stays", 3, 2, 2, ListKey::End, false, std::nullopt},
+        {"Home moves to the first", 3, 2, 2, ListKey::Home, true, std::nullopt},
+        {"other keys pass", 3, 1, 1, ListKey::Other, false, std::nullopt},
         // No rows: nothing to choose.
-        {"End in an empty list", 0, -1, -1, ListKey::End, false, -1, true},
-        {"Down in an empty list", 0, -1, -1, ListKey::Down, false, -1, true},
-        {"other keys pass with nothing selected", 3, 0, -1, ListKey::Other, false, -1, true},
+        {"End in an empty list", 0, -1, -1, ListKey::End, false, std::nullopt},
+        {"Down in an empty list", 0, -1, -1, ListKey::Down, false, std::nullopt},
+        {"other keys pass with nothing selected", 3, 0, -1, ListKey::Other, false, std::nullopt},
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
         FakeList list(c.rows, c.caret, c.selected);
         list.key = c.key;
         EXPECT_EQ(pressListKey(list, c.key), c.click);
-        EXPECT_EQ(list.selectedRow(), c.selectedAfter);
-        EXPECT_EQ(list.passedOn, c.passedOn ? 1 : 0);
+        EXPECT_EQ(list.chosenByRule, c.chosen);
+        EXPECT_EQ(list.passedOn, c.chosen ? 0 : 1);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/catalogue/projectlist.h"
 #include "core/catalogue/projectlisting.h"
 #include "hiddenfile.h"
+#include "nativepath.h"
 #include "neutralfolder.h"
 #include "rownames.h"
 
@@ -54,7 +55,7 @@ TEST(ProjectListTest, ShowsTheListableProjectsOfItsFolderInOrder)
     EXPECT_EQ(list.folder(), folder);
     EXPECT_EQ(platform::currentFolder(), folder) << "the list's folder becomes the working folder";
     EXPECT_EQ(namesOf(list), (std::vector<std::string>{"A.ZIP", "b.Zip", "c.zip"}));
-    EXPECT_EQ(list.pathOf(1), joinPath(folder, "b.Zip"));
+    EXPECT_EQ(list.pathOf(1), folder + test::native("/b.Zip"));
     // The count comes from the same listing and takes every entry that fits, hidden
     // files and folders too.
     EXPECT_EQ(list.count(), 5);

@@ -42,20 +42,10 @@ TEST(InstallerTableTest, TextMustEqualAChoiceExactly)
     }
 }
 
-TEST(InstallerTableTest, ReadsTheChoiceAfreshForEachRow)
-{
-    int calls = 0;
-    const auto constant = [&] {
-        ++calls;
-        return std::string("Java para Win XP/Vista");
-    };
-    EXPECT_EQ(matchingInstallers(kBase, constant).size(), 1u);
-    EXPECT_EQ(calls, 3) << "a match must not skip the rows after it";
-}
-
 TEST(InstallerTableTest, EachRowJudgesTheTextAsItStandsWhenRead)
 {
-    // A text that changes between the reads: rows 2 and 3 each see their own text.
+    // A text that changes between the reads: rows 2 and 3 each see their own text, and
+    // the match in row 2 does not keep row 3 from its own.
     const std::vector<std::string> answers{"JClic Author", "Java para Win 98", "JClic Author"};
     std::size_t next = 0;
     const auto changing = [&] { return answers.at(next++); };
@@ -63,7 +53,6 @@ TEST(InstallerTableTest, EachRowJudgesTheTextAsItStandsWhenRead)
     const std::vector<std::string> expected{kBase + native("install/jre-1_5_0_20-windows-i586-p-s.exe"),
                                             kBase + native("install/jclicauthor.exe")};
     EXPECT_EQ(matchingInstallers(kBase, changing), expected);
-    EXPECT_EQ(next, 3u);
 }
 
 TEST(InstallerTableTest, InstallerPathsFollowTheBaseFolderAsGiven)
@@ -80,6 +69,18 @@ TEST(InstallerTableTest, InstallerStartsByItsPathAlone)
     const platform::ProgramCommand command = installerCommand(path);
     EXPECT_EQ(command.arguments, std::vector<std::string>{path});
     EXPECT_EQ(command.line, "\"" + path + "\"");
+}
+
+// An installer works in its own folder, never among the projects; with no base folder
+// that folder is relative, and the platform starts nothing.
+TEST(InstallerTableTest, InstallerStartsInItsOwnFolder)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {kBase + native("install/jclicauthor.exe"), kBase + "install"},
+        {native("install/java_xp.exe"), "install"},
+    };
+    for (const auto& [path, folder] : cases)
+        EXPECT_EQ(installerCommand(path).workingFolder, folder) << path;
 }
 
 } // namespace

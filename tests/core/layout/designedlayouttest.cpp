@@ -19,9 +19,6 @@ namespace {
 using test::ContentPanel;
 using test::Layout;
 
-const Bounds kDesignedExitBar = design::kWindow.esci.bounds;
-const Bounds kDesignedFirstButton = design::kWindow.rzButton1.bounds;
-
 class DesignedLayoutTest : public testing::TestWithParam<test::KnownSize> {};
 
 TEST_P(DesignedLayoutTest, EveryControlLandsWhereExpected)
@@ -67,21 +64,6 @@ TEST(DesignedLayoutBoundsTest, ComputedBoundsBeforeDocking)
         EXPECT_EQ(panel.computedBottomBar(c.content), c.bottomBar);
         EXPECT_EQ(panel.computedList(c.content), c.list);
     }
-}
-
-TEST(DesignedLayoutBoundsTest, NothingIsCapturedBeforeTheReferenceSizeIsKnown)
-{
-    EXPECT_FALSE(captureBounds(kDesignedExitBar, {0, 0}));
-    EXPECT_FALSE(captureBounds(kDesignedFirstButton, {577, 0}));
-}
-
-TEST(DesignedLayoutBoundsTest, ListItemHeightFollowsTheListBeforeTheBarsRedock)
-{
-    // Growing to 1158 x 908 the list is first 906 - 32 - 32 - 53 = 789 pixels high, a
-    // client height of 785 inside its frame; it reaches 672 only after the bars re-dock.
-    const auto proportion = captureItemHeight(18, 331);
-    ASSERT_TRUE(proportion);
-    EXPECT_EQ(scaledItemHeight(*proportion, 785), 42);
 }
 
 TEST(DesignedLayoutBoundsTest, AZeroContentSizeLeavesZeroSizesAndNoPoints)

@@ -32,8 +32,8 @@ inline void PrintTo(const KnownSize& known, std::ostream* out)
 }
 
 // The layout at the sizes it is known at, worked out by hand from the designed table once
-// and written out here only: the arithmetic's tests, both front ends' tests and, printed
-// by e2e_design, the end-to-end tests check against it.
+// and written out here only: the arithmetic's tests and both front ends' tests check
+// against it.
 inline constexpr KnownSize kKnownSizes[] = {
     {"579x454",
      {579, 454},

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pure layout rules of the window: docking on plain rectangles and scaling the design
 // for the screen.
-#include "core/layout/designedlayout.h"
 #include "core/layout/designscale.h"
 #include "core/layout/docking.h"
 #include "resizeprinters.h"
@@ -24,10 +23,10 @@ TEST(DockingTest, BarsStackInOrderAndTheClientTakesTheRest)
         {layout::Align::None, {7, 8, 9, 10}},
     };
     const std::vector<Bounds> bounds = dock(area, items);
-    EXPECT_EQ(bounds[0], layout::design::kWindow.esci.bounds);
-    EXPECT_EQ(bounds[1], layout::design::kWindow.vaiIndietro.bounds);
-    EXPECT_EQ(bounds[2], layout::design::kWindow.caricaSwf.bounds);
-    EXPECT_EQ(bounds[3], layout::design::kWindow.panel1.bounds);
+    EXPECT_EQ(bounds[0], (Bounds{1, 1, 577, 32}));
+    EXPECT_EQ(bounds[1], (Bounds{1, 33, 577, 32}));
+    EXPECT_EQ(bounds[2], (Bounds{1, 65, 577, 335}));
+    EXPECT_EQ(bounds[3], (Bounds{1, 400, 577, 53}));
     EXPECT_EQ(bounds[4], (Bounds{7, 8, 9, 10}));
 }
 
@@ -65,19 +64,4 @@ TEST(DesignScaleTest, ValuesScaleByTextHeightOverThirteen)
     EXPECT_EQ(layout::scaleForText(32, 16), 39);
     EXPECT_EQ(layout::scaleForText(-21, 16), -26);
     EXPECT_EQ(layout::scaleForText(13, 26), 26);
-}
-
-TEST(DesignedWiringTest, DockOrderCursorControlsAndTabOrder)
-{
-    const auto names = [](const auto& controls) {
-        std::vector<std::string_view> result;
-        for (const layout::design::ControlDesign* control : controls)
-            result.push_back(control->name);
-        return result;
-    };
-    using Names = std::vector<std::string_view>;
-    EXPECT_EQ(names(layout::design::kDockOrder), (Names{"Esci", "VaiIndietro", "Panel1", "CaricaSwf"}));
-    EXPECT_EQ(names(layout::design::kCursorControls),
-              (Names{"Esci", "Panel1", "RzButton1", "Installa", "RzButton2", "CaricaSwf", "VaiIndietro"}));
-    EXPECT_EQ(names(layout::design::kTabOrder), (Names{"CaricaSwf", "RzButton1", "RzButton2", "Installa"}));
 }

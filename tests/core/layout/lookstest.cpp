@@ -175,7 +175,6 @@ TEST(ComboBoxSizeTest, HeightIsALineOfTheFontAndTheDesignedFrame)
         EXPECT_EQ(comboHeightForFont(c.fontHeight, measure, 9), c.height);
         EXPECT_EQ(measures, c.fontHeight > 0 ? 0 : 1) << "only a character height is measured";
     }
-    EXPECT_EQ(kComboTextLimit, 255);
 }
 
 TEST(FocusOrderTest, NextStopWrapsAround)

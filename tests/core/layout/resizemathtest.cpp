@@ -172,7 +172,9 @@ TEST(ScaledItemHeightTest, TheExactProductIsTruncated)
     };
     const Case cases[] = {
         {18, 331, 331, 18},
-        {18, 331, 785, 42}, // 42.69
+        // Growing from 579 x 454 to 1158 x 908 the list is first 906 - 32 - 32 - 53 = 789
+        // pixels high, 785 inside its frame: 42.69. It is 672 only once the bars re-dock.
+        {18, 331, 785, 42},
         {18, 331, 668, 36},
         // 5/6 x 12 is 9.99999976 exactly: a float-rounded product would give 10.
         {5, 6, 12, 9},

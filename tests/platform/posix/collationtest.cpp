@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace quintavo {
@@ -123,23 +125,46 @@ TEST(NameCollatorTest, KnownNamesAreNotKeyedAgain)
     EXPECT_EQ(namesOf(rowsOf(englishCollator, shuffled)), (std::vector<std::string> {"ñu.zip", "nube.zip", "oso.zip"}));
 }
 
-// Many more names than are sorted at once: the merged runs give the order one sort by
-// the keys gives, names the collation holds equal ordered by their bytes.
-TEST(NameCollatorTest, AFolderOfManyNamesSortsAsOneSortByKeys)
+// Many more names than are sorted at once: the merged runs give the order one sort of
+// them all gives. Each name is a stem, a blank, a number and ".zip". The order is worked
+// out from ICU's rules for Spanish, not asked of a collator: letters first over the whole
+// name, then accents, letter case ignored, and names the collation holds equal ordered by
+// their bytes. Among the stems, by letters: "arbol" whatever its accents and case; n;
+// ñ, a letter of its own after n; Œ, read as o and e; ß, read as ss; last x and a broken
+// byte, read as U+FFFD, which sorts after every letter. After the stem the blank, the full
+// stop and the digits rank as their bytes do. An accent follows the name without it, and
+// ß follows ss whether it counts as an accent or only by its bytes.
+TEST(NameCollatorTest, AFolderOfManyNamesSortsInSpanishOrder)
 {
-    const std::vector<std::string> stems = {"Ñandú", "nandu", "ÁRBOL", "árbol", "arbol", "Œuvre", "x\xff", "ß", "ss"};
+    struct Stem {
+        std::string text;
+        int letters; // rank by letters alone
+        int accents; // rank among stems of the same letters
+    };
+    const Stem stems[] = {{"Ñandú", 2, 0}, {"nandu", 1, 0}, {"ÁRBOL", 0, 1}, {"árbol", 0, 1}, {"arbol", 0, 0},
+                          {"Œuvre", 3, 0}, {"x\xff", 5, 0},  {"ß", 4, 1},     {"ss", 4, 0}};
+    struct Name {
+        const Stem* stem;
+        std::string suffix;
+        std::string text;
+    };
+    std::vector<Name> made;
     std::vector<std::string> names;
-    for (int i = 0; i < 10000; ++i)
-        names.push_back(stems[static_cast<std::size_t>(i * 7) % stems.size()] + " " + std::to_string(i % 1237) + ".zip");
-    NameCollator collator("es_ES");
-    std::vector<std::pair<std::string, std::string>> keyed;
-    for (const auto& name : names)
-        keyed.emplace_back(std::string(collator.sortKey(name)), name);
-    std::sort(keyed.begin(), keyed.end());
+    for (int i = 0; i < 10000; ++i) {
+        const Stem& stem = stems[static_cast<std::size_t>(i * 7) % std::size(stems)];
+        const std::string suffix = " " + std::to_string(i % 1237) + ".zip";
+        made.push_back({&stem, suffix, stem.text + suffix});
+        names.push_back(made.back().text);
+    }
+    std::sort(made.begin(), made.end(), [](const Name& a, const Name& b) {
+        return std::tie(a.stem->letters, a.suffix, a.stem->accents, a.text) <
+               std::tie(b.stem->letters, b.suffix, b.stem->accents, b.text);
+    });
     std::vector<std::string> expected;
-    for (const auto& [key, name] : keyed)
-        expected.push_back(name);
+    for (const Name& name : made)
+        expected.push_back(name.text);
 
+    NameCollator collator("es_ES");
     EXPECT_EQ(namesOf(rowsOf(collator, names)), expected);
 }
 

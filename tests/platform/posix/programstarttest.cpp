@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/launch/installertable.h"
 #include "core/launch/projectcommand.h"
 
 #include "platform/posix/programend.h"
@@ -232,8 +233,12 @@ protected:
     // Starts a program that writes a report, and reads the report once it has ended.
     std::optional<ProbeReport> runProbe(const std::vector<std::string>& arguments)
     {
+        return runProbe(platform::ProgramCommand{arguments, {}, {}});
+    }
+    std::optional<ProbeReport> runProbe(const platform::ProgramCommand& command)
+    {
         fs::remove(m_report / "done");
-        std::optional<StartedProgram> child = startProgram(arguments);
+        std::optional<StartedProgram> child = platform::startProgram(command);
         if (!child) {
             ADD_FAILURE() << "the probe did not start";
             return std::nullopt;
@@ -419,6 +424,56 @@ TEST_F(ProgramStartTest, ChildStartsInTheLaunchersWorkingFolder)
     const auto report = runProbe({QUINTAVO_PROBE});
     ASSERT_TRUE(report);
     EXPECT_EQ(report->workingFolder, fs::canonical(folder).string());
+}
+
+// An installer starts in its own folder, JClic in the project folder, wherever the
+// launcher is.
+TEST_F(ProgramStartTest, ChildStartsInTheFolderItsCommandNames)
+{
+    const fs::path base = m_folder / "carpeta de \"trabajo\" $(id)";
+    for (const char* folder : {"install", "jclic", "otra"})
+        fs::create_directories(base / folder);
+    fs::create_symlink(QUINTAVO_PROBE, base / "install" / "jclicauthor");
+    const ScopedWorkingFolder here(base / "otra");
+
+    const auto installer = runProbe(installerCommand((base / "install" / "jclicauthor").string()));
+    ASSERT_TRUE(installer);
+    EXPECT_EQ(installer->workingFolder, fs::canonical(base / "install").string());
+
+    const ScopedEnvironment path("PATH", binFolderWith({"java"}).string());
+    const auto jclic = runProbe(projectCommand(base.string() + "/", (base / "jclic" / "a.zip").string()));
+    ASSERT_TRUE(jclic);
+    EXPECT_EQ(jclic->workingFolder, fs::canonical(base / "jclic").string());
+}
+
+// With no absolute base folder (no /proc to read the launcher's own path from), JClic's
+// archive and the installers would be looked for from the working folder, among the
+// projects: nothing starts, and neither does a command whose folder is missing.
+TEST_F(ProgramStartTest, NothingStartsFromARelativeOrMissingFolder)
+{
+    for (const char* folder : {"install", "jclic", "jar"})
+        fs::create_directories(m_folder / folder);
+    fs::create_symlink(QUINTAVO_PROBE, m_folder / "install" / "jclicauthor");
+    const ScopedWorkingFolder here(m_folder);
+    const ScopedEnvironment path("PATH", binFolderWith({"java"}).string());
+
+    struct Case {
+        const char* what;
+        platform::ProgramCommand command;
+    };
+    const Case cases[] = {
+        {"JClic with no base folder", projectCommand("", "a.zip")},
+        {"an installer with no base folder", installerCommand("install/jclicauthor")},
+        {"a relative folder", {{QUINTAVO_PROBE}, {}, "jclic"}},
+        {"a missing folder", {{QUINTAVO_PROBE}, {}, (m_folder / "no hay").string()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedErrorCapture errors(m_folder / "stderr.txt");
+        EXPECT_FALSE(platform::startProgram(c.command));
+        EXPECT_EQ(errors.text(), "");
+    }
+    EXPECT_FALSE(fs::exists(m_report / "done"));
 }
 
 TEST_F(ProgramStartTest, FailedStartGivesNothingAndSaysNothing)

@@ -28,29 +28,28 @@ namespace {
 using platform::currentFolder;
 using test::TempFolder;
 
-struct MessageCase {
-    int error;
-    FailedStep step;
-    std::string message;
-};
-
-TEST(EnterFailureMessageTest, MessagesFollowTheReason)
+// The system's reasons sort into the kinds the messages are chosen by, each keeping its
+// number; the messages of each kind are the core's.
+TEST(FolderErrorOfTest, EachReasonHasItsKindAndKeepsItsNumber)
 {
-    const std::vector<MessageCase> cases = {
-        {ENOENT, FailedStep::Folder, "File not found"},
-        {ENOTDIR, FailedStep::Folder, "File not found"},
-        {ENOENT, FailedStep::WayToFolder, "Invalid filename"},
-        {ENOTDIR, FailedStep::WayToFolder, "Invalid filename"},
-        {EMFILE, FailedStep::Folder, "Too many open files"},
-        {ENFILE, FailedStep::WayToFolder, "Too many open files"},
-        {EACCES, FailedStep::Folder, "File access denied"},
-        {EPERM, FailedStep::WayToFolder, "File access denied"},
-        {EIO, FailedStep::Folder, "I/O error 5"},
-        {ELOOP, FailedStep::WayToFolder, "I/O error " + std::to_string(ELOOP)},
+    const struct {
+        int error;
+        platform::FolderFailure failure;
+    } cases[] = {
+        {ENOENT, platform::FolderFailure::Missing},
+        {ENOTDIR, platform::FolderFailure::NotAFolder},
+        {EMFILE, platform::FolderFailure::TooManyOpenFiles},
+        {ENFILE, platform::FolderFailure::TooManyOpenFiles},
+        {EACCES, platform::FolderFailure::AccessDenied},
+        {EPERM, platform::FolderFailure::AccessDenied},
+        {EIO, platform::FolderFailure::Other},
+        {ELOOP, platform::FolderFailure::Other},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("errno " + std::to_string(c.error));
-        EXPECT_EQ(enterFailureMessage(platform::folderErrorOf(c.error), c.step), c.message);
+        const platform::FolderError error = platform::folderErrorOf(c.error);
+        EXPECT_EQ(error.failure, c.failure);
+        EXPECT_EQ(error.code, c.error);
     }
 }
 

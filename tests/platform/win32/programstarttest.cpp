@@ -174,6 +174,17 @@ TEST_F(ProgramStartTest, TheSystemsOwnSearchWouldRunTheStrayJava)
     EXPECT_EQ(record->program, m_projects + "\\java.exe");
 }
 
+// JClic starts in the project folder, whatever folder the launcher is in.
+TEST_F(ProgramStartTest, StartsJavaInTheProjectFolderFromElsewhere)
+{
+    const EnvironmentVariable path(L"PATH", toWide(m_base + "bin;") + _wgetenv(L"PATH"));
+    ASSERT_EQ(enterFolder(m_base + "bin"), std::nullopt);
+    ASSERT_TRUE(startProgram(projectCommand(m_base, m_project)).has_value());
+    const std::optional<Record> record = awaitRecord();
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->folder, m_projects);
+}
+
 TEST_F(ProgramStartTest, StartsNothingWhenJavaIsOnlyInTheProjectFolder)
 {
     const EnvironmentVariable path(L"PATH", toWide(m_base + "vac\xC3\xADo"));
@@ -235,18 +246,21 @@ protected:
     StartCalls callsAnswering(unsigned long failure, bool shellStarts = true)
     {
         return {
-            [=, this](const std::wstring& application, std::wstring& line) {
+            [=, this](const std::wstring& application, std::wstring& line, const std::wstring& folder) {
                 m_created.emplace_back(application, line);
+                m_folders.push_back(folder);
                 return failure;
             },
-            [=, this](const std::wstring& program, const std::wstring& parameters) {
+            [=, this](const std::wstring& program, const std::wstring& parameters, const std::wstring& folder) {
                 m_shellOpened.emplace_back(program, parameters);
+                m_folders.push_back(folder);
                 return shellStarts;
             },
         };
     }
     std::vector<std::pair<std::wstring, std::wstring>> m_created;
     std::vector<std::pair<std::wstring, std::wstring>> m_shellOpened;
+    std::vector<std::wstring> m_folders; // of each call, in order
 };
 
 TEST_F(ElevationFallbackTest, AnInstallerThatNeedsElevationStartsThroughTheShell)
@@ -257,6 +271,8 @@ TEST_F(ElevationFallbackTest, AnInstallerThatNeedsElevationStartsThroughTheShell
     ASSERT_EQ(m_shellOpened.size(), 1u);
     EXPECT_EQ(m_shellOpened[0].first, toWide(m_installer));
     EXPECT_EQ(m_shellOpened[0].second, L"");
+    EXPECT_EQ(m_folders, (std::vector<std::wstring>(2, toWide(m_base + "install"))))
+        << "the elevated installer must start in its own folder, not among the projects";
 }
 
 TEST_F(ElevationFallbackTest, JavaThatNeedsElevationGetsTheRestOfTheLine)
@@ -292,20 +308,67 @@ TEST_F(ElevationFallbackTest, ConsentRefusedStartsNothing)
 }
 
 // The shell's own start, as an installer that needs an administrator gets it once
-// consent is given: in the working folder, shown normally, with its parameters.
-TEST_F(ElevationFallbackTest, TheShellStartsTheProgramInTheWorkingFolder)
+// consent is given: in the folder given, shown normally, with its parameters.
+TEST_F(ElevationFallbackTest, TheShellStartsTheProgramInTheFolderGiven)
 {
     ASSERT_EQ(enterFolder(m_projects), std::nullopt);
-    ASSERT_TRUE(systemStartCalls().shellOpen(toWide(m_installer), L"/s \"dos palabras\""));
+    ASSERT_TRUE(systemStartCalls().shellOpen(toWide(m_installer), L"/s \"dos palabras\"", toWide(m_base + "install")));
     const std::optional<Record> record = awaitRecord();
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->program, m_installer);
     EXPECT_TRUE(record->commandLine.ends_with(" /s \"dos palabras\"")) << record->commandLine;
-    EXPECT_EQ(record->folder, m_projects);
+    EXPECT_EQ(record->folder, m_base + "install");
     EXPECT_EQ(record->show, std::to_string(SW_SHOWNORMAL));
 }
 
-TEST_F(ProgramStartTest, StartsAnInstallerByItsQuotedFullPath)
+// Windows takes no working folder of MAX_PATH - 1 characters or more: a program whose
+// folder is that long starts in the system folder, not in the launcher's.
+TEST_F(ElevationFallbackTest, AFolderTooLongToWorkInGivesTheSystemFolder)
+{
+    wchar_t system[MAX_PATH];
+    const std::wstring systemFolder(system, GetSystemDirectoryW(system, MAX_PATH));
+    const std::string fits = "C:\\" + std::string(MAX_PATH - 5, 'x');
+    const std::string tooLong = fits + "x";
+    ASSERT_TRUE(startProgram(installerCommand(fits + "\\a.exe"), callsAnswering(0)).has_value());
+    ASSERT_TRUE(startProgram(installerCommand(tooLong + "\\a.exe"), callsAnswering(0)).has_value());
+    EXPECT_EQ(m_folders, (std::vector<std::wstring>{toWide(fits), systemFolder}));
+}
+
+// A piece that holds a double quote would end its quoted part early and add arguments of
+// its own; a control character has no place in a path. Neither reaches the system, nor
+// does a start in a folder that depends on the launcher's own.
+TEST_F(ElevationFallbackTest, RefusesWhatTheLineCannotCarryWhole)
+{
+    struct Case {
+        const char* what;
+        ProgramCommand command;
+    };
+    const EnvironmentVariable path(L"PATH", toWide(m_base + "bin"));
+    const std::string quoted = m_projects + "\\uno\" /grant \"Todos.zip";
+    const Case cases[] = {
+        {"a quote in the project", projectCommand(m_base, quoted)},
+        {"a quote in the installer", installerCommand(m_base + "install\\\"a\".exe")},
+        {"a line end", projectCommand(m_base, m_projects + "\\uno\ndos.zip")},
+        {"a tab", projectCommand(m_base, m_projects + "\\uno\tdos.zip")},
+        {"a carriage return", projectCommand(m_base, m_projects + "\\uno\rdos.zip")},
+        {"an escape", projectCommand(m_base, m_projects + "\\uno\x1B" "dos.zip")},
+        {"a delete", projectCommand(m_base, m_projects + "\\uno\x7F" "dos.zip")},
+        {"no base folder", projectCommand("", m_project)},
+        {"a relative folder", {{m_installer}, "\"" + m_installer + "\"", "install"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_created.clear();
+        EXPECT_FALSE(startProgram(c.command, callsAnswering(0)).has_value());
+        EXPECT_TRUE(m_created.empty());
+    }
+    // The same calls start what holds none of those.
+    EXPECT_TRUE(startProgram(projectCommand(m_base, m_project), callsAnswering(0)).has_value());
+    EXPECT_TRUE(startProgram(installerCommand(m_installer), callsAnswering(0)).has_value());
+    EXPECT_TRUE(startProgram(installerCommand(m_base + "install\\a&b'c %d%.exe"), callsAnswering(0)).has_value());
+}
+
+TEST_F(ProgramStartTest, StartsAnInstallerByItsQuotedFullPathInItsFolder)
 {
     ASSERT_EQ(enterFolder(m_projects), std::nullopt);
     const std::vector<std::string> installers
@@ -317,12 +380,13 @@ TEST_F(ProgramStartTest, StartsAnInstallerByItsQuotedFullPath)
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->commandLine, line);
     EXPECT_EQ(record->program, m_installer);
-    EXPECT_EQ(record->folder, m_projects);
+    EXPECT_EQ(record->folder, m_base + "install");
     EXPECT_EQ(record->show, std::to_string(SW_SHOWNORMAL));
 }
 
 // An install folder deeper than MAX_PATH: the installer starts by its full path, and the
-// program knows its own path whole.
+// program knows its own path whole. Its folder is too long to work in: it starts in the
+// system folder, never in the launcher's, the project folder.
 TEST_F(ProgramStartTest, StartsAProgramDeeperThanMaxPath)
 {
     std::string deep = kBase;
@@ -341,6 +405,9 @@ TEST_F(ProgramStartTest, StartsAProgramDeeperThanMaxPath)
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->commandLine, "\"" + installer + "\"");
     EXPECT_EQ(record->program, installer);
+    wchar_t system[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(system, MAX_PATH);
+    EXPECT_EQ(record->folder, fromWide(std::wstring(system, length)));
 }
 
 TEST_F(ProgramStartTest, ReportsAProgramThatIsNotThere)

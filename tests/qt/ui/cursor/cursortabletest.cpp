@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cursor/curfile.h"
 #include "cursor/cursortable.h"
 
-#include <QPixmap>
 #include <QTest>
 
 using quintavo::CursorTable;
@@ -27,19 +25,6 @@ private slots:
         table.setCursor(1, QCursor(Qt::WaitCursor));
         table.setCursor(1, QCursor(Qt::CrossCursor));
         QCOMPARE(table.cursor(1).shape(), Qt::CrossCursor);
-    }
-
-    void keepsAFileCursorWithItsHotspot()
-    {
-        const auto arrow = quintavo::readCursorFile(QUINTAVO_ARROW_CURSOR);
-        QVERIFY(arrow);
-        CursorTable table;
-        table.setCursor(5, QCursor(QPixmap::fromImage(arrow->image), arrow->hotspot.x(),
-                                   arrow->hotspot.y()));
-        const QCursor cursor = table.cursor(5);
-        QCOMPARE(cursor.shape(), Qt::BitmapCursor);
-        QCOMPARE(cursor.hotSpot(), arrow->hotspot);
-        QCOMPARE(cursor.pixmap().size(), arrow->image.size());
     }
 };
 

@@ -13,8 +13,6 @@
 using namespace quintavo;
 using test::InstallFixture;
 
-Q_DECLARE_METATYPE(QAccessible::Role)
-
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
@@ -25,41 +23,40 @@ private slots:
         qputenv("PATH", QDir::tempPath().toLocal8Bit() + "/quintavo-no-programs");
     }
 
-    void rolesAndNames_data()
-    {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QAccessible::Role>("role");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("project list") << "CaricaSwf" << QAccessible::List << "Proyectos";
-        QTest::newRow("count banner") << "VaiIndietro" << QAccessible::StaticText << "2 PROYECTOS";
-        QTest::newRow("exit panel") << "Esci" << QAccessible::Button << "SALIR";
-        QTest::newRow("hint button") << "RzButton1" << QAccessible::Button
-                                     << "INSTALAR JAVA SI LOS PROYECTOS NO EMPIEZAN";
-        QTest::newRow("install button") << "RzButton2" << QAccessible::Button << "INSTALAR";
-        // Qt on Linux names a combo box by its text; its edit field carries the name.
-        QTest::newRow("install choice") << "Installa" << QAccessible::ComboBox << "Java para Win XP/Vista";
-        QTest::newRow("install choice's field") << "Installa/field" << QAccessible::EditableText << "Instalador";
-        QTest::newRow("bottom bar") << "Panel1" << QAccessible::Pane << "";
-    }
-
     void rolesAndNames()
     {
-        QFETCH(QString, control);
-        QFETCH(QAccessible::Role, role);
-        QFETCH(QString, name);
+        const struct {
+            const char* control;
+            QAccessible::Role role;
+            QString name;
+        } cases[] = {
+            {"CaricaSwf", QAccessible::List, QStringLiteral("Proyectos")},
+            {"VaiIndietro", QAccessible::StaticText, QStringLiteral("2 PROYECTOS")},
+            {"Esci", QAccessible::Button, QStringLiteral("SALIR")},
+            {"RzButton1", QAccessible::Button, QStringLiteral("INSTALAR JAVA SI LOS PROYECTOS NO EMPIEZAN")},
+            {"RzButton2", QAccessible::Button, QStringLiteral("INSTALAR")},
+            // Qt on Linux names a combo box by its text; its edit field carries the name.
+            {"Installa", QAccessible::ComboBox, QStringLiteral("Java para Win XP/Vista")},
+            {"Installa/field", QAccessible::EditableText, QStringLiteral("Instalador")},
+            {"Panel1", QAccessible::Pane, QString()},
+        };
         InstallFixture install({{"Música.jclic.zip", "b.zip"}});
         install.loadAndShow();
-        QWidget* widget = install.form->findChild<QWidget*>(control.section(u'/', 0, 0));
-        QVERIFY(widget != nullptr);
-        // The edit field comes just after the window's first frame.
-        if (control.endsWith(QStringLiteral("/field"))) {
-            QTRY_VERIFY(widget->findChild<QLineEdit*>() != nullptr);
-            widget = widget->findChild<QLineEdit*>();
+        for (const auto& c : cases) {
+            const QString control = QString::fromLatin1(c.control);
+            QWidget* widget = install.form->findChild<QWidget*>(control.section(u'/', 0, 0));
+            QVERIFY2(widget != nullptr, c.control);
+            // The edit field comes just after the window's first frame.
+            if (control.endsWith(QStringLiteral("/field"))) {
+                QTRY_VERIFY(widget->findChild<QLineEdit*>() != nullptr);
+                widget = widget->findChild<QLineEdit*>();
+            }
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY2(face != nullptr, c.control);
+            QVERIFY2(face->role() == c.role, qPrintable(control + QStringLiteral(": role ") + QString::number(face->role())));
+            QVERIFY2(face->text(QAccessible::Name) == c.name,
+                     qPrintable(control + QStringLiteral(": named \"") + face->text(QAccessible::Name) + u'"'));
         }
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY(face != nullptr);
-        QCOMPARE(face->role(), role);
-        QCOMPARE(face->text(QAccessible::Name), name);
     }
 
     void onlyTheExitPanelCanBePressed()

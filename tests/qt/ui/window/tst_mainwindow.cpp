@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher's window on the offscreen platform: its designed layout, the catalogue
 // and launch wiring, focus and keyboard, and the cursor.
-#include "designrows.h"
 #include "installfixture.h"
 
 #include "controls/button.h"
@@ -79,14 +78,14 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("bounds");
         QTest::addColumn<int>("points");
-        const layout::design::WindowDesign& window = layout::design::kWindow;
-        const std::pair<const layout::design::ControlDesign*, int> rows[] = {
-            {&window.esci, 16},     {&window.vaiIndietro, 16}, {&window.caricaSwf, 9}, {&window.panel1, 16},
-            {&window.rzButton1, 9}, {&window.rzButton2, 12},   {&window.installa, 10},
-        };
-        for (const auto& [control, points] : rows)
-            QTest::newRow(test::rowTag(*control).constData())
-                << test::controlName(*control) << test::designedRect(*control) << points;
+        // Left, top, width, height within the parent, and the font's points, as designed.
+        QTest::newRow("Esci") << "Esci" << QRect(1, 1, 577, 32) << 16;
+        QTest::newRow("VaiIndietro") << "VaiIndietro" << QRect(1, 33, 577, 32) << 16;
+        QTest::newRow("CaricaSwf") << "CaricaSwf" << QRect(1, 65, 577, 335) << 9;
+        QTest::newRow("Panel1") << "Panel1" << QRect(1, 400, 577, 53) << 16;
+        QTest::newRow("RzButton1") << "RzButton1" << QRect(8, 8, 177, 33) << 9;
+        QTest::newRow("RzButton2") << "RzButton2" << QRect(232, 8, 97, 33) << 12;
+        QTest::newRow("Installa") << "Installa" << QRect(344, 8, 217, 24) << 10;
     }
 
     void designedLayout()
@@ -96,12 +95,12 @@ private slots:
         QFETCH(int, points);
         InstallFixture install({{"a.zip"}});
         install.loadAndShow();
-        QCOMPARE(install.form->size(), QSize(layout::design::kWindow.clientSize.width, layout::design::kWindow.clientSize.height));
+        QCOMPARE(install.form->size(), QSize(579, 454));
         auto* widget = install.form->findChild<QWidget*>(control);
         QVERIFY(widget != nullptr);
         QCOMPARE(widget->geometry(), bounds);
         QCOMPARE(controlOf(widget)->fontPoints(), points);
-        QCOMPARE(install.form->Files->geometry(), test::designedRect(layout::design::kWindow.files));
+        QCOMPARE(install.form->Files->geometry(), QRect(0, 0, 579, 454));
     }
 
     void textsAndCaption()
@@ -159,18 +158,6 @@ private slots:
                                           javaStart(folder + "A.ZIP"), javaStart(folder + "c.Zip")}));
         QCOMPARE(CurrentProject, folder + "c.Zip");
         QCOMPARE(QDir::currentPath().toStdString() + "/", folder);
-    }
-
-    void firstArrowSelectsAProject()
-    {
-        InstallFixture install({{"one.zip", "two.zip"}});
-        TForm1& form = install.loadAndShow();
-        StartRecorder recorder(form);
-        form.CaricaSwf->setFocus();
-        QTest::keyClick(form.CaricaSwf, Qt::Key_Down);
-        QCOMPARE(recorder.starts.size(), std::size_t(1));
-        QVERIFY(!CurrentProject.empty());
-        QCOMPARE(recorder.starts.front(), javaStart(CurrentProject));
     }
 
     // No java on this PATH: with JClic's HTML5 player installed, choices go to the browser
@@ -236,15 +223,18 @@ private slots:
         QVERIFY(recorder.urls.isEmpty());
     }
 
-    void firstHomeOrEndSelectsAnEndOfTheList_data()
+    // With nothing selected yet, the first key that moves the selection picks a row and
+    // starts JClic on it, as any other move does.
+    void firstKeySelectsARow_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("project");
+        QTest::newRow("Down") << int(Qt::Key_Down) << "A.ZIP";
         QTest::newRow("End") << int(Qt::Key_End) << "c.Zip";
         QTest::newRow("Home") << int(Qt::Key_Home) << "A.ZIP";
     }
 
-    void firstHomeOrEndSelectsAnEndOfTheList()
+    void firstKeySelectsARow()
     {
         QFETCH(int, key);
         QFETCH(QString, project);
@@ -253,8 +243,10 @@ private slots:
         StartRecorder recorder(form);
         form.CaricaSwf->setFocus();
         QTest::keyClick(form.CaricaSwf, static_cast<Qt::Key>(key));
-        QCOMPARE(recorder.starts, Starts({javaStart(install.path("jclic/") + project.toStdString())}));
-        QCOMPARE(form.CaricaSwf->selectedFilePath(), install.path("jclic/") + project.toStdString());
+        const std::string chosen = install.path("jclic/") + project.toStdString();
+        QCOMPARE(recorder.starts, Starts({javaStart(chosen)}));
+        QCOMPARE(form.CaricaSwf->selectedFilePath(), chosen);
+        QCOMPARE(CurrentProject, chosen);
     }
 
     void clickWithoutSelectionStartsWithTheCurrentProject()
@@ -304,7 +296,7 @@ private slots:
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("text");
-        const int designed = layout::design::kWindow.installa.bounds.width;
+        const int designed = 217;
         QTest::newRow("designed") << designed << "Java para Win XP/Vista";
         QTest::newRow("another choice") << designed << "JClic Author";
         QTest::newRow("too long for the field") << designed / 2 << "Java para Win XP/Vista";
@@ -404,7 +396,9 @@ private slots:
         QVERIFY(form.RzButton1->hasFocus());
     }
 
-    void activationRunsOnceAndFocusReturns()
+    // Activated again, the window gives the focus back to the control that had it, not to
+    // the list as on its first activation.
+    void reactivationKeepsTheFocusWhereItWas()
     {
         InstallFixture install({{"a.zip"}});
         TForm1& form = install.loadAndShow();
@@ -422,28 +416,30 @@ private slots:
         QVERIFY(form.RzButton2->hasFocus());
     }
 
-    void cursorFileGoesToEightControls()
+    // With the cursor file, the window and seven of its controls show its cursor; the
+    // content panel and the list's scroll bar keep the arrow. Without it, all do.
+    void cursorOfEightControls_data()
     {
-        InstallFixture install({.projects = {"a.zip"}, .projectFolder = true, .cursorFile = true});
+        QTest::addColumn<bool>("cursorFile");
+        QTest::addColumn<int>("shape");
+        QTest::newRow("cursor file") << true << int(Qt::BitmapCursor);
+        QTest::newRow("no cursor file") << false << int(Qt::ArrowCursor);
+    }
+
+    void cursorOfEightControls()
+    {
+        QFETCH(bool, cursorFile);
+        QFETCH(int, shape);
+        InstallFixture install({.projects = {"a.zip"}, .projectFolder = true, .cursorFile = cursorFile});
         TForm1& form = *install.form;
         form.loadInstallFolder();
-        QVERIFY(install.cursors.has(1));
+        QCOMPARE(install.cursors.has(1), cursorFile);
         for (QWidget* widget : std::initializer_list<QWidget*>{&form, form.Esci, form.Panel1, form.RzButton1,
                                                                form.Installa, form.RzButton2, form.CaricaSwf,
                                                                form.VaiIndietro})
-            QCOMPARE(widget->cursor().shape(), Qt::BitmapCursor);
+            QCOMPARE(int(widget->cursor().shape()), shape);
         QCOMPARE(form.Files->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(form.CaricaSwf->verticalScrollBar()->cursor().shape(), Qt::ArrowCursor);
-    }
-
-    void withoutCursorFileEveryControlShowsTheArrow()
-    {
-        InstallFixture install({{"a.zip"}});
-        TForm1& form = *install.form;
-        form.loadInstallFolder();
-        QVERIFY(!install.cursors.has(1));
-        QCOMPARE(form.RzButton1->cursor().shape(), Qt::ArrowCursor);
-        QCOMPARE(form.CaricaSwf->cursor().shape(), Qt::ArrowCursor);
     }
 
     void exitPanelCloses()

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Proportional resizing on the real window: every bound and font at the content sizes
 // the layout is known at, the list's rebuild rule, and the cases that must change nothing.
-#include "designrows.h"
 #include "installfixture.h"
 #include "knownsizes.h"
 
 #include "controls/button.h"
 #include "controls/combobox.h"
 #include "controls/filelistbox.h"
+#include "controls/geometry.h"
 #include "controls/panel.h"
 #include "resizer/resizerpanel.h"
 
@@ -44,6 +44,13 @@ Snapshot snapshot(TForm1& form)
     return shot;
 }
 
+QByteArray describe(const QRect& bounds, int points)
+{
+    return QByteArray::number(bounds.x()) + ", " + QByteArray::number(bounds.y()) + ", " +
+           QByteArray::number(bounds.width()) + " x " + QByteArray::number(bounds.height()) + ", " +
+           QByteArray::number(points) + " pt";
+}
+
 // The window built and shown, then given a content size.
 TForm1& shownAt(InstallFixture& install, QSize size)
 {
@@ -58,66 +65,37 @@ class RescaleTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void knownSizes_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QRect>("bounds");
-        QTest::addColumn<int>("points");
-        // The install choice's target and font are checked on their own below.
-        for (const test::KnownSize& known : test::kKnownSizes) {
-            const QSize size(known.content.width, known.content.height);
-            for (const test::KnownControl& control : known.controls) {
-                if (control.name == "Installa")
-                    continue;
-                const QString name = QString::fromLatin1(control.name.data(), qsizetype(control.name.size()));
-                QTest::addRow("%s %s", known.tag.data(), qPrintable(name))
-                    << size << name << toRect(control.bounds) << control.points;
-            }
-        }
-    }
-
+    // One window walked through the sizes the layout is known at, each reached from the
+    // one before: every bound, the fonts of the panels and buttons, and the install choice
+    // at its target's place and width with the font its size gave it, its height the one
+    // that font gives the box.
     void knownSizes()
     {
-        QFETCH(QSize, size);
-        QFETCH(QString, control);
-        QFETCH(QRect, bounds);
-        QFETCH(int, points);
         InstallFixture install({{"a.zip"}});
-        TForm1& form = shownAt(install, size);
-        QCOMPARE(form.Files->size(), size);
-        auto* widget = form.findChild<QWidget*>(control);
-        QCOMPARE(widget->geometry(), bounds);
-        if (points != 0)
-            QCOMPARE(controlOf(widget)->fontPoints(), points);
-    }
-
-    void installChoiceReachesItsTargetBeforeItsFont_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QRect>("target");
-        QTest::addColumn<int>("points");
-        // The box's size when its font is scaled decides that font: the smaller of width
-        // and height growth from the captured 10 points on 217 x 24, truncated.
+        TForm1& form = install.loadAndShow();
         for (const test::KnownSize& known : test::kKnownSizes) {
-            const test::KnownControl& installa = known.controls.back();
-            QTest::newRow(known.tag.data()) << QSize(known.content.width, known.content.height)
-                                            << toRect(installa.bounds) << installa.points;
+            const QSize size(known.content.width, known.content.height);
+            form.resize(size);
+            QCOMPARE(form.Files->size(), size);
+            for (const test::KnownControl& control : known.controls) {
+                const QString name = QString::fromLatin1(control.name.data(), qsizetype(control.name.size()));
+                auto* widget = form.findChild<QWidget*>(name);
+                QVERIFY(widget != nullptr);
+                const QRect bounds = widget->geometry();
+                const QRect expected = toRect(control.bounds);
+                const int points = controlOf(widget)->fontPoints();
+                const QByteArray what = QByteArray(known.tag.data(), qsizetype(known.tag.size())) + ' ' + name.toLatin1() +
+                                        ": " + describe(bounds, points) + ", expected " +
+                                        describe(expected, control.points);
+                if (widget == form.Installa) {
+                    QVERIFY2(bounds.topLeft() == expected.topLeft() && bounds.width() == expected.width(), what);
+                    QVERIFY2(bounds.height() == form.Installa->heightForFont(), what);
+                } else {
+                    QVERIFY2(bounds == expected, what);
+                }
+                QVERIFY2(control.points == 0 || points == control.points, what);
+            }
         }
-    }
-
-    void installChoiceReachesItsTargetBeforeItsFont()
-    {
-        QFETCH(QSize, size);
-        QFETCH(QRect, target);
-        QFETCH(int, points);
-        InstallFixture install({.projects = {}});
-        TForm1& form = shownAt(install, size);
-        const QRect bounds = form.Installa->geometry();
-        QCOMPARE(bounds.topLeft(), target.topLeft());
-        QCOMPARE(bounds.width(), target.width());
-        QCOMPARE(form.Installa->fontPoints(), points);
-        QCOMPARE(bounds.height(), form.Installa->heightForFont());
     }
 
     void listFontFollowsItsIntermediateHeight()
