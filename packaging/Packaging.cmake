@@ -7,6 +7,9 @@
 #   <prefix>/Hwarrow.cur     the pointer shape
 #   <prefix>/jclic/          the project folder, empty: projects are added by whoever installs them
 #   <prefix>/jar/jclic.jar   a symbolic link to the system's JClic
+#   <prefix>/player/         JClic's HTML5 player and its licences (packaging/player), for a
+#                            choice Java cannot start; with QUINTAVO_PLAYER_DATADIR set, a
+#                            symbolic link to that folder, which receives the files
 # Component "launcher" is that folder alone, so `cmake --install BUILD --prefix DIR
 # --component launcher` fills DIR and writes nothing else. Component "desktop" puts the
 # desktop entry, the AppStream metadata and the icons under QUINTAVO_DESKTOP_DATADIR, an
@@ -25,6 +28,8 @@ set(QUINTAVO_DESKTOP_EXEC "" CACHE STRING
     "The program the desktop entry runs: a name found on PATH (the Debian package's `quintavo`) or a full path; empty: the installed program's full path")
 set(QUINTAVO_JCLIC_JAR "/usr/share/java/jclic.jar" CACHE FILEPATH
     "JClic's program file, the target of the install folder's jar/jclic.jar link")
+set(QUINTAVO_PLAYER_DATADIR "" CACHE PATH
+    "Absolute folder that receives JClic's HTML5 player, the target of the install folder's player link; empty: the files go into player/ in the install folder")
 if(NOT IS_ABSOLUTE "${QUINTAVO_DESKTOP_DATADIR}")
     message(FATAL_ERROR "QUINTAVO_DESKTOP_DATADIR must be an absolute folder, not \"${QUINTAVO_DESKTOP_DATADIR}\"")
 endif()
@@ -40,6 +45,20 @@ install(DIRECTORY DESTINATION jclic COMPONENT launcher)
 # link, not its target, and so keeps the manifest and DESTDIR in step.
 file(CREATE_LINK "${QUINTAVO_JCLIC_JAR}" "${quintavoPackagingBin}/jar/jclic.jar" SYMBOLIC)
 install(FILES "${quintavoPackagingBin}/jar/jclic.jar" DESTINATION jar COMPONENT launcher)
+
+set(quintavoPlayer "${CMAKE_CURRENT_LIST_DIR}/player")
+set(quintavoPlayerFiles "${quintavoPlayer}/jclic.min.js" "${quintavoPlayer}/jclic.min.js.LICENSE"
+    "${quintavoPlayer}/EUPL-1.2.txt" "${quintavoPlayer}/LICENCIAS.txt" "${quintavoPlayer}/SHA256SUMS")
+if(QUINTAVO_PLAYER_DATADIR STREQUAL "")
+    install(FILES ${quintavoPlayerFiles} DESTINATION player COMPONENT launcher)
+else()
+    if(NOT IS_ABSOLUTE "${QUINTAVO_PLAYER_DATADIR}")
+        message(FATAL_ERROR "QUINTAVO_PLAYER_DATADIR must be an absolute folder, not \"${QUINTAVO_PLAYER_DATADIR}\"")
+    endif()
+    install(FILES ${quintavoPlayerFiles} DESTINATION "${QUINTAVO_PLAYER_DATADIR}" COMPONENT launcher)
+    file(CREATE_LINK "${QUINTAVO_PLAYER_DATADIR}" "${quintavoPackagingBin}/player" SYMBOLIC)
+    install(FILES "${quintavoPackagingBin}/player" DESTINATION . COMPONENT launcher)
+endif()
 
 # The desktop entry names the installed program by its full path, and the prefix is known
 # for certain only while installing (`--prefix` changes it after configuring), so the entry

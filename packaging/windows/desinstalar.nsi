@@ -2,9 +2,10 @@
 ; The uninstaller, desinstalar.exe in the install folder. It removes the install it sits
 ; in, for the scope that install recorded (every user or the current one, whatever its
 ; own command line says), and has done so when it returns: the program, its cursor, the
-; demo projects (never through a jclic that is a link), LEEME.txt unless a teacher edited
-; it, the shortcut, the uninstall entry and, for every user, the firewall rule on JClic's
-; port. Projects a teacher added stay, with the jclic folder that holds them. While the
+; HTML5 player's folder, the demo projects (never through a jclic that is a link), LEEME.txt
+; unless a teacher edited it, the shortcut, the uninstall entry and, for every user, the
+; firewall rule on JClic's port. Projects a teacher added stay, with the jclic folder that
+; holds them. While the
 ; launcher of that folder runs it removes nothing and ends with EXIT_LAUNCHER_OPEN.
 ;
 ; It is a program of its own rather than NSIS's uninstaller, which starts a copy of itself
@@ -108,6 +109,7 @@ FunctionEnd
 Section
     !insertmacro REFUSE_WHILE_OPEN "Quintavo está abierto. Ciérrelo y vuelva a intentarlo: no se ha quitado nada."
     Delete "$INSTDIR\Hwarrow.cur"
+    RMDir /r "$INSTDIR\player"
     !insertmacro README_UNCHANGED $1
     ${If} $1 == 1
         Delete "$INSTDIR\LEEME.txt"

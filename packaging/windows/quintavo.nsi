@@ -283,6 +283,10 @@ Section "Quintavo"
     File "${PORTABLE}\quintavo.exe"
     File "${PORTABLE}\Hwarrow.cur"
     File "${UNINSTALLER_EXE}"
+    ; JClic's HTML5 player, for when Java cannot start a project: always the setup's own.
+    SetOutPath "$INSTDIR\player"
+    File "${PORTABLE}\player\*.*"
+    SetOutPath "$INSTDIR"
     !insertmacro README_UNCHANGED $1
     ${If} $1 == 1
     ${OrIfNot} ${FileExists} "$INSTDIR\LEEME.txt"

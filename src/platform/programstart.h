@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quintavo::platform {
@@ -53,5 +54,9 @@ private:
 // the system folder. Nothing starts when an argument holds a double quote or a control
 // character, which would split or end it on the line.
 std::optional<StartedProgram> startProgram(const ProgramCommand& command);
+
+// Whether startProgram() would find a program named `name` with no folder, looked for the
+// same way: a regular file it may run.
+bool canFindProgram(std::string_view name);
 
 } // namespace quintavo::platform

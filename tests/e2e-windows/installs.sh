@@ -55,11 +55,17 @@ expect_left() {
 
 # run_from_shortcut MODE LINK FOLDER: the shortcut LINK (a Unix path) starts the launcher
 # installed in FOLDER (a Windows path), whose window shows; a click on its first row starts
-# java on a demo project of that folder, in its jclic folder. Leaves the launcher running,
+# java on a demo project of that folder, in its jclic folder (jar\jclic.jar put there for
+# the click). Leaves the launcher running,
 # its window in WINDOW.
 run_from_shortcut() {
-    local mode=$1 base="$3\\" started project
+    local mode=$1 base="$3\\" started project archive
     : >"$E2E_STARTS"
+    # JClic's archive, as a school with Java puts it there: without it the launcher would
+    # open the project in the installed HTML5 player. Taken away again once java started,
+    # as nothing installed it.
+    archive="$(winepath -u "${base}jar")/jclic.jar"
+    mkdir -p "$(dirname "$archive")" && : >"$archive"
     launch_in "$E2E_TMP" wine start /wait /unix "$2"
     WINDOW=$(main_window) || fail "$mode: the shortcut showed no window"
     read -r width height < <(window_size "$WINDOW")
@@ -71,6 +77,7 @@ run_from_shortcut() {
     project=${project%\"}
     [ -f "$PORTABLE/jclic/$project" ] || fail "$mode: java was not started on a demo project: $started"
     grep -qxF "cwd ${base}jclic" "$E2E_STARTS" || fail "$mode: java did not start in the project folder: $(cat "$E2E_STARTS")"
+    rm -r "$(dirname "$archive")"
 }
 
 # close_launcher MODE: closes the window run_from_shortcut left open; the launcher ends well.

@@ -100,6 +100,32 @@ use_stand_in_java_exe() {
     WINEPATH=$(win_path "$E2E_TMP/bin")
 }
 
+# open_first_demo_through_the_shell: a demo install folder (tools/makedemo, with the HTML5
+# player) in $E2E_INSTALL, no java.exe anywhere, and a recording stand-in registered as
+# this prefix's handler of http addresses, where Wine's browser is otherwise; the launcher
+# started and focused, and its first project chosen with the keyboard. Sets WINDOW and
+# PAGE_URL to the address the shell's "open" gave the handler.
+open_first_demo_through_the_shell() {
+    make_install_folder "$E2E_INSTALL"
+    "$QUINTAVO_SOURCE/tools/makedemo/makedemo" "$E2E_INSTALL" 2>/dev/null
+    record_starts
+    mkdir -p "$E2E_TMP/opener"
+    cp "$E2E_STANDIN" "$E2E_TMP/opener/browser.exe"
+    local opener line
+    opener=$(win_path "$E2E_TMP/opener/browser.exe")
+    wine reg add 'HKCR\http\shell\open\command' /ve /d "\"$opener\" \"%1\"" /f >/dev/null ||
+        fail "the http handler could not be registered"
+    start_launcher "$E2E_INSTALL"
+    WINDOW=$(main_window) || fail "no window"
+    focus_window "$WINDOW"
+    press Down
+    wait_starts 1 20 || fail "the shell opened nothing"
+    line=$(sed -n 's/^cmdline //p' "$E2E_STARTS")
+    [[ $line =~ ^\"[^\"]*browser\.exe\"\ \"(http://127\.0\.0\.1:[0-9]+/[0-9a-f]{32}/)\"$ ]] ||
+        fail "the http handler got: $line"
+    PAGE_URL=${BASH_REMATCH[1]}
+}
+
 # stand_in_installer_exes DIR: recording stand-ins for the three installers in DIR/install.
 stand_in_installer_exes() {
     record_starts

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The portable zip holds the launcher, the cursor, LEEME.txt and the demo projects. The
+# The portable zip holds the launcher, the cursor, LEEME.txt, the demo projects and JClic's
+# HTML5 player. The
 # setup, run silently by an administrator (under Wine every user is one, and NSIS's
 # UserInfo says "Admin"), installs them for the whole machine into Program Files, with the
 # all-users shortcut and uninstall entry, and with /TEACHERS=GROUP runs icacls to let that
@@ -20,8 +21,11 @@ unpack_portable
 
 projects=$(find "$PORTABLE/jclic" -name '*.jclic.zip' | wc -l)
 [ "$projects" -ge 2 ] || fail "the portable folder holds $projects demo projects"
-[ "$(cd "$PORTABLE" && find . -type f ! -path './jclic/*.jclic.zip' | sort | tr '\n' ' ')" = "./Hwarrow.cur ./LEEME.txt ./quintavo.exe " ] ||
+[ "$(cd "$PORTABLE" && find . -type f ! -path './jclic/*.jclic.zip' ! -path './player/*' | sort | tr '\n' ' ')" = "./Hwarrow.cur ./LEEME.txt ./quintavo.exe " ] ||
     fail "the portable folder holds: $(cd "$PORTABLE" && find . -type f)"
+# JClic's HTML5 player, as kept in the sources, with its licences.
+diff -r "$QUINTAVO_SOURCE/packaging/player" "$PORTABLE/player" >/dev/null ||
+    fail "the portable folder's player/ is not packaging/player: $(ls "$PORTABLE/player")"
 # LEEME.txt: UTF-8 with a byte-order mark, CRLF line ends, and Spanish.
 [ "$(head -c 3 "$PORTABLE/LEEME.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "LEEME.txt has no byte-order mark"
 [ "$(grep -c $'\r$' "$PORTABLE/LEEME.txt")" = "$(wc -l <"$PORTABLE/LEEME.txt")" ] || fail "LEEME.txt has lines without CR"

@@ -124,6 +124,36 @@ use_stand_in_java() {
     export PATH="$E2E_TMP/bin:$PATH"
 }
 
+# start_launcher_without_java DIR: runs the launcher of install folder DIR with a PATH that
+# holds a recording stand-in for the desktop's URL opener (xdg-open) and nothing else, so
+# no java; sets LAUNCHER_PID.
+start_launcher_without_java() {
+    export E2E_STARTS="$E2E_TMP/starts"
+    : >"$E2E_STARTS"
+    write_recorder "$E2E_TMP/opener/xdg-open"
+    launch_in "$E2E_TMP" env PATH="$E2E_TMP/opener" "$1/$E2E_LAUNCHER_FILE"
+}
+
+# open_first_demo_without_java DIR: a demo install folder in DIR (tools/makedemo, with the
+# HTML5 player), its launcher started without java and focused, and its first project
+# chosen with the keyboard; sets WINDOW and PAGE_URL to the address the URL opener got.
+open_first_demo_without_java() {
+    make_install_folder "$1"
+    "$QUINTAVO_SOURCE/tools/makedemo/makedemo" "$1" 2>/dev/null
+    start_launcher_without_java "$1"
+    WINDOW=$(main_window) || fail "no window"
+    focus_window "$WINDOW"
+    press Down
+    wait_starts 1 || fail "no URL opener started"
+    PAGE_URL=$(opened_address 1)
+    [[ $PAGE_URL =~ ^http://127\.0\.0\.1:[0-9]+/[0-9a-f]{32}/$ ]] || fail "the opener got: $(cat "$E2E_STARTS")"
+}
+
+# opened_address N: the address the stand-in URL opener got at its Nth start.
+opened_address() {
+    awk -v n="$1" '/^--$/ { seen++ } seen == n - 1 && /^</ { print substr($0, 2, length($0) - 2) }' "$E2E_STARTS"
+}
+
 # start_count: how many starts have been recorded.
 start_count() {
     grep -c '^--$' "$E2E_STARTS" || true

@@ -11,7 +11,10 @@ source "$(dirname "$0")/lib.sh"
 #   hardening-no-fortify-functions (info): built with _FORTIFY_SOURCE, but every buffer
 #     the program hands to the C library is sized at run time, so no call has a
 #     checked form to use.
-kept='executable-in-usr-lib|hardening-no-fortify-functions'
+#   package-contains-documentation-outside-usr-share-doc (info): JClic's HTML5 player keeps
+#     its licence notices (EUPL-1.2.txt, LICENCIAS.txt) beside its script, the same folder
+#     every install and download has.
+kept='executable-in-usr-lib|hardening-no-fortify-functions|package-contains-documentation-outside-usr-share-doc'
 lintian --fail-on none --display-level '>=pedantic' --display-experimental --tag-display-limit 0 \
     "$QUINTAVO_DEB" >"$E2E_TMP/lintian" 2>"$E2E_TMP/lintian.err" || fail "lintian did not run: $(cat "$E2E_TMP/lintian.err")"
 echo "lintian:"

@@ -26,6 +26,10 @@ link() {
 link /usr/lib/quintavo/quintavo usr/bin/quintavo
 link /usr/share/java/jclic.jar usr/lib/quintavo/jar/jclic.jar
 link /var/lib/quintavo/jclic usr/lib/quintavo/jclic
+link /usr/share/quintavo/player usr/lib/quintavo/player
+(cd "$root/usr/share/quintavo/player" && sha256sum --quiet --strict --check --ignore-missing SHA256SUMS) ||
+    fail "the package's HTML5 player is not jclic.js as kept in the sources"
+[ -f "$root/usr/share/quintavo/player/LICENCIAS.txt" ] || fail "the HTML5 player's licences are missing"
 grep -qx 'Exec=quintavo' "$root/usr/share/applications/quintavo.desktop" || fail "desktop entry's Exec"
 grep -qx 'Name=Quintavo 1.0' "$root/usr/share/applications/quintavo.desktop" || fail "desktop entry's Name"
 
@@ -50,6 +54,10 @@ files=$(find "$root" -mindepth 1 | wc -l)
 install="$root/usr/lib/quintavo"
 rm "$install/jclic"
 mkdir "$install/jclic"
+# JClic's archive in place of the link to the system's, which leads outside the unpacked
+# tree: without it the launcher would open the project in the HTML5 player.
+rm "$install/jar/jclic.jar"
+: >"$install/jar/jclic.jar"
 touch "$install/jclic/uno.jclic.zip"
 start_display
 use_stand_in_java

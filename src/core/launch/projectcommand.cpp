@@ -17,7 +17,7 @@ std::string projectCommandLine(std::string_view baseFolder, std::string_view pro
 
 std::vector<std::string> projectArguments(std::string_view baseFolder, std::string_view project)
 {
-    return {"java", "-jar", installPath(baseFolder, kJClicArchive), std::string(project)};
+    return {std::string(kJavaProgram), "-jar", installPath(baseFolder, kJClicArchive), std::string(project)};
 }
 
 platform::ProgramCommand projectCommand(std::string_view baseFolder, std::string_view project)

@@ -9,6 +9,9 @@
 
 namespace quintavo {
 
+// The Java runtime's program, named bare: the platform looks it up.
+inline constexpr std::string_view kJavaProgram = "java";
+
 // The single command line that starts JClic, five pieces joined as they stand:
 //   java -jar "<baseFolder>jar/jclic.jar" "<project>"
 // with the platform's separator inside the archive's path. Shown and tested as such, and

@@ -16,6 +16,7 @@
 #include <optional>
 #include <spawn.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -224,6 +225,15 @@ std::optional<StartedProgram> startProgram(const ProgramCommand& command)
             return StartedProgram(std::make_unique<StartedProgram::Handle>(pid, openPidDescriptor(pid)));
     }
     return std::nullopt;
+}
+
+bool canFindProgram(std::string_view name)
+{
+    const std::vector<std::string> candidates = programCandidates(std::string(name));
+    return std::any_of(candidates.begin(), candidates.end(), [](const std::string& candidate) {
+        struct stat status {};
+        return stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode) && access(candidate.c_str(), X_OK) == 0;
+    });
 }
 
 } // namespace quintavo::platform

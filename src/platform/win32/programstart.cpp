@@ -5,6 +5,7 @@
 #include "platform/widetext.h"
 #include "win32/programsearch.h"
 #include "win32/startcalls.h"
+#include "win32/startedprogram.h"
 #include "win32/systempath.h"
 #include "win32/systemtext.h"
 
@@ -64,8 +65,6 @@ std::wstring parametersOf(const ProgramCommand& command)
 }
 
 } // namespace
-
-struct StartedProgram::Handle {};
 
 StartedProgram::StartedProgram(std::unique_ptr<Handle> handle)
     : m_handle(std::move(handle))
@@ -152,6 +151,14 @@ std::optional<StartedProgram> startProgram(const ProgramCommand& command, const 
 std::optional<StartedProgram> startProgram(const ProgramCommand& command)
 {
     return startProgram(command, systemStartCalls());
+}
+
+bool canFindProgram(std::string_view name)
+{
+    if (!namesFolder(name))
+        return !findProgram(name).empty();
+    const DWORD attributes = GetFileAttributesW(systemPath(name).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 } // namespace quintavo::platform

@@ -19,7 +19,7 @@
 #include "core/catalogue/installlayout.h"
 #include "core/catalogue/projectcount.h"
 #include "core/launch/installertable.h"
-#include "core/launch/projectcommand.h"
+#include "core/player/choicestart.h"
 
 #include "platform/executable.h"
 
@@ -204,7 +204,11 @@ void TForm1::showProjectCount()
 void TForm1::CaricaSwfClick(QObject*)
 {
     applyClickRule(CaricaSwf->projects().mask(), CaricaSwf->selectedFilePath(), CurrentProject);
-    m_starter->start(projectCommand(BaseFolder, CurrentProject));
+    const player::ChoiceStart start = player::startForChoice(BaseFolder, CurrentProject, m_browserPlayer);
+    if (start.program)
+        m_starter->start(*start.program);
+    if (start.pageAddress)
+        m_starter->openUrl(*start.pageAddress);
 }
 
 void TForm1::VaiIndietroClick(QObject*) {}

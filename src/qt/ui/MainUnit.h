@@ -4,6 +4,7 @@
 #include "core/catalogue/modulestate.h"
 #include "core/jclic/firstrun.h"
 #include "core/layout/designedlayout.h"
+#include "core/player/browserplayer.h"
 
 #include <QWidget>
 
@@ -70,6 +71,7 @@ private:
 
     CursorTable& m_screenCursors;
     ProgramStarter* m_starter = nullptr; // a child QObject
+    player::BrowserPlayer m_browserPlayer;
     bool m_activated = false;
     jclic::FirstRunAnswering m_jclicAnswers;
 };

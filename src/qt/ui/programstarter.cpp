@@ -2,6 +2,7 @@
 #include "programstarter.h"
 
 #include "platform/programend.h"
+#include "platform/urlopener.h"
 
 #include <QSocketNotifier>
 
@@ -26,7 +27,18 @@ void ProgramStarter::start(const platform::ProgramCommand& command)
     emit startRequested(command);
     // Programs that ended unseen (no end descriptor on this system) are collected here.
     reapEnded();
-    std::optional<platform::StartedProgram> program = platform::startProgram(command);
+    keep(platform::startProgram(command));
+}
+
+void ProgramStarter::openUrl(const std::string& url)
+{
+    emit urlOpenRequested(url);
+    reapEnded();
+    keep(platform::openUrl(url));
+}
+
+void ProgramStarter::keep(std::optional<platform::StartedProgram> program)
+{
     if (!program)
         return;
     auto running = std::make_unique<Running>(Running{std::move(*program), nullptr});

@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,14 +24,18 @@ public:
     ~ProgramStarter() override;
 
     void start(const platform::ProgramCommand& command);
+    // Opens the address in the user's browser, collecting the opener like any program.
+    void openUrl(const std::string& url);
 
 signals:
     // For tests and diagnostics: every start attempt.
     void startRequested(const platform::ProgramCommand& command);
+    void urlOpenRequested(const std::string& url);
 
 private:
     struct Running;
     void reapEnded();
+    void keep(std::optional<platform::StartedProgram> program);
 
     std::vector<std::unique_ptr<Running>> m_running;
 };

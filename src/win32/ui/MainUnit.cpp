@@ -13,12 +13,13 @@
 #include "core/catalogue/installlayout.h"
 #include "core/catalogue/projectcount.h"
 #include "core/launch/installertable.h"
-#include "core/launch/projectcommand.h"
+#include "core/player/choicestart.h"
 #include "core/layout/designedlayout.h"
 #include "core/layout/rescalepass.h"
 #include "platform/executable.h"
 #include "platform/namecollator.h"
 #include "platform/programstart.h"
+#include "platform/urlopener.h"
 #include "platform/widetext.h"
 
 #include <algorithm>
@@ -172,7 +173,11 @@ void TForm1::showProjectCount()
 void TForm1::CaricaSwfClick(Control*)
 {
     applyClickRule(CaricaSwf->projects().mask(), CaricaSwf->selectedFilePath(), CurrentProject);
-    start(projectCommand(BaseFolder, CurrentProject));
+    const player::ChoiceStart chosen = player::startForChoice(BaseFolder, CurrentProject, m_browserPlayer);
+    if (chosen.program)
+        start(*chosen.program);
+    if (chosen.pageAddress)
+        platform::openUrl(*chosen.pageAddress);
 }
 
 void TForm1::VaiIndietroClick(Control*) {}

@@ -5,6 +5,7 @@
 #include "core/catalogue/modulestate.h"
 #include "core/catalogue/projectlisting.h"
 #include "core/jclic/firstrun.h"
+#include "core/player/browserplayer.h"
 
 #include <memory>
 #include <optional>
@@ -78,6 +79,7 @@ private:
     HWND m_lastFocus = nullptr;
     bool m_activatedOnce = false;
     jclic::FirstRunAnswering m_jclicAnswers;
+    player::BrowserPlayer m_browserPlayer;
 };
 
 } // namespace quintavo::win32

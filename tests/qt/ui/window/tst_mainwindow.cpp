@@ -13,9 +13,11 @@
 #include "core/catalogue/projectfolder.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTemporaryDir>
 
 using namespace quintavo;
 using test::InstallFixture;
@@ -24,15 +26,18 @@ namespace {
 
 using Starts = std::vector<std::vector<std::string>>;
 
-// Records every start the window asks for.
+// Records every start the window asks for, programs and URLs.
 class StartRecorder {
 public:
     explicit StartRecorder(TForm1& form)
     {
         QObject::connect(&form.programStarter(), &ProgramStarter::startRequested,
                          [this](const platform::ProgramCommand& command) { starts.push_back(command.arguments); });
+        QObject::connect(&form.programStarter(), &ProgramStarter::urlOpenRequested,
+                         [this](const std::string& url) { urls << QString::fromStdString(url); });
     }
     Starts starts;
+    QStringList urls; // the browser opened on each
 };
 
 // JClic's start for `project`, the archive's path written out from the install folder.
@@ -153,6 +158,69 @@ private slots:
                                           javaStart(folder + "A.ZIP"), javaStart(folder + "c.Zip")}));
         QCOMPARE(CurrentProject, folder + "c.Zip");
         QCOMPARE(QDir::currentPath().toStdString() + "/", folder);
+    }
+
+    // No java on this PATH: with JClic's HTML5 player installed, choices go to the browser
+    // player. The first opens its page; while no page has asked for the choices yet,
+    // later ones wait for that page rather than open another. JClic is never started.
+    void withoutJavaTheChoiceOpensTheBrowserPlayer()
+    {
+        InstallFixture install({{"one.jclic.zip", "two.jclic.zip"}});
+        QDir(QString::fromStdString(BaseFolder)).mkdir(QStringLiteral("player"));
+        install.touch(QStringLiteral("player/jclic.min.js"));
+        TForm1& form = install.loadAndShow();
+        StartRecorder recorder(form);
+        form.CaricaSwf->setFocus();
+        QTest::keyClick(form.CaricaSwf, Qt::Key_Down);
+        QTest::keyClick(form.CaricaSwf, Qt::Key_Down);
+        QVERIFY(recorder.starts.empty());
+        QCOMPARE(recorder.urls.size(), 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^http://127\\.0\\.0\\.1:[0-9]+/[0-9a-f]{32}/$")).match(recorder.urls[0]).hasMatch(),
+                 qPrintable(recorder.urls[0]));
+    }
+
+    // Java is found but JClic's archive is missing: the browser player too. With the
+    // archive there, JClic's command as always, the player's files notwithstanding.
+    void withJavaButNoArchiveTheChoiceOpensTheBrowserPlayer()
+    {
+        QTemporaryDir bin;
+        QFile java(bin.filePath(QStringLiteral("java")));
+        QVERIFY(java.open(QIODevice::WriteOnly));
+        java.write("#!/bin/sh\n");
+        java.close();
+        java.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QByteArray noPrograms = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        InstallFixture install({{"one.jclic.zip", "two.jclic.zip"}});
+        QDir(QString::fromStdString(BaseFolder)).mkpath(QStringLiteral("player"));
+        QDir(QString::fromStdString(BaseFolder)).mkpath(QStringLiteral("jar"));
+        install.touch(QStringLiteral("player/jclic.min.js"));
+        TForm1& form = install.loadAndShow();
+        StartRecorder recorder(form);
+        form.CaricaSwf->setFocus();
+        QTest::keyClick(form.CaricaSwf, Qt::Key_Down);
+        const qsizetype openedWithoutArchive = recorder.urls.size();
+        const bool startedWithoutArchive = !recorder.starts.empty();
+        install.touch(QStringLiteral("jar/jclic.jar"));
+        QTest::keyClick(form.CaricaSwf, Qt::Key_End);
+        qputenv("PATH", noPrograms);
+        QCOMPARE(openedWithoutArchive, 1);
+        QVERIFY(!startedWithoutArchive);
+        QCOMPARE(recorder.urls.size(), 1);
+        QCOMPARE(recorder.starts, Starts({javaStart(CurrentProject)}));
+    }
+
+    // Without the player's files, a choice without Java starts JClic's command as it always
+    // did: the start fails, silently.
+    void withoutJavaOrPlayerTheChoiceStartsJClicAsBefore()
+    {
+        InstallFixture install({{"one.jclic.zip"}});
+        TForm1& form = install.loadAndShow();
+        StartRecorder recorder(form);
+        form.CaricaSwf->setFocus();
+        QTest::keyClick(form.CaricaSwf, Qt::Key_Down);
+        QCOMPARE(recorder.starts, Starts({javaStart(CurrentProject)}));
+        QVERIFY(recorder.urls.isEmpty());
     }
 
     // With nothing selected yet, the first key that moves the selection picks a row and

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/player/browserplayer.h"
+#include "platform/programstart.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quintavo::player {
+
+// Which player a choice of a project goes to.
+enum class ProjectPlayer {
+    JClic,   // JClic's command line, as always: when Java is found and JClic's archive is
+             // there, and also when the HTML5 player is not installed (a start that then
+             // fails stays as silent as it always was)
+    Browser, // Java or JClic's archive is missing and JClic's HTML5 player is installed
+             // beside the launcher
+};
+
+// The rule, from what the launcher found.
+ProjectPlayer playerFor(bool javaFound, bool archivePresent, bool browserPlayerPresent);
+
+// What the front end starts for a choice: JClic's command, or the browser on the page's
+// address (only when no page follows the choices already, and never for no project).
+struct ChoiceStart {
+    std::optional<platform::ProgramCommand> program;
+    std::optional<std::string> pageAddress;
+};
+
+// Looks for `java` as the program start does and for the two archives in the install
+// folder, then applies playerFor().
+ChoiceStart startForChoice(std::string_view baseFolder, const std::string& project, BrowserPlayer& browser);
+
+} // namespace quintavo::player
