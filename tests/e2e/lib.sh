@@ -62,6 +62,25 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
+# A time limit's kill (CTest's is SIGKILL, to this shell's whole process group) runs no
+# trap, and the programs the launcher started lead sessions of their own, out of its
+# reach. So a guard, in a session of its own too, waits for this shell to end, however it
+# ends, and then ends those programs and removes the temp folder.
+setsid bash -c '
+    while kill -0 "$1" 2>/dev/null; do sleep 1; done
+    if [ -s "$E2E_GROUPS" ]; then
+        while read -r group; do
+            for member in $(pgrep -g "$group"); do
+                if grep -qzx "E2E_TMP=$E2E_TMP" "/proc/$member/environ" 2>/dev/null; then
+                    kill -- "-$group" 2>/dev/null
+                    break
+                fi
+            done
+        done <"$E2E_GROUPS"
+    fi
+    rm -rf "$E2E_TMP"
+' e2e-guard "$$" </dev/null >/dev/null 2>&1 &
+
 fail() {
     echo "FAIL: $*" >&2
     if [ -s "$E2E_TMP/launcher.log" ]; then
@@ -544,7 +563,7 @@ make_share_install_folder() {
     make_install_folder "$1"
     shift 2
     source "$QUINTAVO_SOURCE/tests/fixtures/slowshare.sh"
-    why=$(slowshare_unusable "$E2E_TMP")
+    why=$(slowshare_unusable "$E2E_TMP") || fail "$why"
     [ -z "$why" ] || skip "$why"
     SHARE_SOURCE=$E2E_TMP/share-source
     mkdir -p "$SHARE_SOURCE"
