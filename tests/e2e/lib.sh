@@ -172,6 +172,24 @@ main_window() {
     find_window "$QUINTAVO_WINDOW_TITLE"
 }
 
+# box_before_window: the launcher's error box shows, and its window does not while the box
+# is open; prints the box's id.
+box_before_window() {
+    local box
+    box=$(find_window '^Quintavo 1\.0$') || fail "no error box"
+    ! xdotool search --onlyvisible --name "$QUINTAVO_WINDOW_TITLE" >/dev/null ||
+        fail "the window showed before the error box closed"
+    echo "$box"
+}
+
+# window_after_box BOX: closes the error box BOX with Enter; prints the window's id once
+# the window shows.
+window_after_box() {
+    # The box is gone before the key release reaches it, which xdotool reports as an error.
+    xdotool key --window "$1" Return 2>/dev/null || true
+    main_window || fail "no window after the error box"
+}
+
 # close_window WINDOW: asks the window to close, as the title bar's close button does.
 close_window() {
     "$E2E_WMCLOSE" "$1"
