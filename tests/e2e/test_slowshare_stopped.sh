@@ -5,7 +5,8 @@
 # 3 s. Where the server has taken the call and holds it (a FUSE share over a dead link),
 # no process can end before it answers: SALIR then takes the window away within 3 s, and
 # the launcher ends with code 0 once the server answers. Once the server is back, the
-# next read shows the folder as it is then.
+# next read shows the folder as it is then. After a project chosen while the server is
+# stopped, SALIR still ends the launcher within 3 s.
 source "$(dirname "$0")/lib.sh"
 
 install="$E2E_TMP/install"
@@ -40,6 +41,24 @@ else
         failures+=("SALIR did not end the launcher, not even once the server was back")
         kill "$LAUNCHER_PID"
     fi
+fi
+slowshare_resume
+
+# A project chosen while the server is stopped (its start waits on the share, where it
+# runs), then SALIR: the launcher still ends within 3 s.
+use_stand_in_java
+start_and_stop_server
+read -r _ x y _ _ < <(layout 800 600 | grep '^CaricaSwf ')
+click_at "$window" 100 $((y + 6))
+start=$(now_ms)
+click_at "$window" 100 10
+if wait_exit "$LAUNCHER_PID" 3; then
+    [ "$EXIT_CODE" = 0 ] || failures+=("SALIR after a choice ended the launcher with exit code $EXIT_CODE")
+    echo "SALIR after a choice ended the launcher after $(($(now_ms) - start)) ms with the server stopped"
+else
+    failures+=("SALIR after a choice did not end the launcher within 3 s while the server was stopped")
+    slowshare_resume
+    wait_exit "$LAUNCHER_PID" 10 || kill "$LAUNCHER_PID"
 fi
 slowshare_resume
 
