@@ -26,41 +26,39 @@ start_and_stop_server() {
     wait_until 10 slowshare_holds "$LAUNCHER_PID" || fail "the resize did not read the folder"
 }
 
-start_and_stop_server
-start=$(now_ms)
-# The exit panel spans the top of the window at either size.
-click_at "$window" 100 10
-if wait_exit "$LAUNCHER_PID" 3; then
-    [ "$EXIT_CODE" = 0 ] || failures+=("SALIR ended the launcher with exit code $EXIT_CODE")
-    echo "SALIR ended the launcher after $(($(now_ms) - start)) ms with the server stopped"
-else
-    slowshare_resume
-    if wait_exit "$LAUNCHER_PID" 10; then
-        failures+=("SALIR did not end the launcher while the server was stopped; it ended $(($(now_ms) - start)) ms after the click, once the server was back, with exit code $EXIT_CODE")
+# salir_while_stopped [WHAT]: a click on SALIR, WHAT (such as " after a choice") the
+# step before it, ends the launcher with exit code 0 within 3 s while the server is
+# stopped; then the server answers again.
+salir_while_stopped() {
+    local what=${1:-} start
+    start=$(now_ms)
+    # The exit panel spans the top of the window at either size.
+    click_at "$window" 100 10
+    if wait_exit "$LAUNCHER_PID" 3; then
+        [ "$EXIT_CODE" = 0 ] || failures+=("SALIR$what ended the launcher with exit code $EXIT_CODE")
+        echo "SALIR$what ended the launcher after $(($(now_ms) - start)) ms with the server stopped"
     else
-        failures+=("SALIR did not end the launcher, not even once the server was back")
-        kill "$LAUNCHER_PID"
+        slowshare_resume
+        if wait_exit "$LAUNCHER_PID" 10; then
+            failures+=("SALIR$what did not end the launcher while the server was stopped; it ended $(($(now_ms) - start)) ms after the click, once the server was back, with exit code $EXIT_CODE")
+        else
+            failures+=("SALIR$what did not end the launcher, not even once the server was back")
+            kill "$LAUNCHER_PID"
+        fi
     fi
-fi
-slowshare_resume
+    slowshare_resume
+}
+
+start_and_stop_server
+salir_while_stopped
 
 # A project chosen while the server is stopped (its start waits on the share, where it
-# runs), then SALIR: the launcher still ends within 3 s.
+# runs), then SALIR.
 use_stand_in_java
 start_and_stop_server
 read -r _ x y _ _ < <(layout 800 600 | grep '^CaricaSwf ')
 click_at "$window" 100 $((y + 6))
-start=$(now_ms)
-click_at "$window" 100 10
-if wait_exit "$LAUNCHER_PID" 3; then
-    [ "$EXIT_CODE" = 0 ] || failures+=("SALIR after a choice ended the launcher with exit code $EXIT_CODE")
-    echo "SALIR after a choice ended the launcher after $(($(now_ms) - start)) ms with the server stopped"
-else
-    failures+=("SALIR after a choice did not end the launcher within 3 s while the server was stopped")
-    slowshare_resume
-    wait_exit "$LAUNCHER_PID" 10 || kill "$LAUNCHER_PID"
-fi
-slowshare_resume
+salir_while_stopped " after a choice"
 
 # The server takes the call and holds it.
 start_and_stop_server slowshare_hang
