@@ -170,3 +170,20 @@ stand_in_icacls() {
     cp "$E2E_STANDIN" "$icacls"
     export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;icacls.exe=n"
 }
+
+# other_windows WINDOW: the windows showing on the display besides WINDOW, one id a line,
+# but for the 1 x 1 window Wine keeps mapped for the program: a box is larger.
+other_windows() {
+    local id
+    for id in $(xdotool search --onlyvisible --name .); do
+        [ "$id" = "$1" ] || xwininfo -id "$id" |
+            awk -v id="$id" '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { if (w > 1 && h > 1) print id }'
+    done
+}
+
+# expect_no_other_window WINDOW: nothing shows besides WINDOW (no box, say).
+expect_no_other_window() {
+    local others
+    others=$(other_windows "$1")
+    [ -z "$others" ] || fail "another window shows: $(for id in $others; do xdotool getwindowname "$id"; done)"
+}

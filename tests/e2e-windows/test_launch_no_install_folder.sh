@@ -33,11 +33,7 @@ click_at "$window" 100 $((y + 6))
 expect_java_exe_start "$install" p.zip
 wait_stand_ins_ended || fail "java did not end"
 expect_start_count 1
-# Wine keeps a 1 x 1 window of the program's own mapped; a box is larger.
-others=$(for id in $(xdotool search --onlyvisible --name .); do
-    [ "$id" = "$window" ] || xwininfo -id "$id" | awk -v id="$id" '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { if (w > 1 && h > 1) print id }'
-done)
-[ -z "$others" ] || fail "another window shows: $(for id in $others; do xdotool getwindowname "$id"; done)"
+expect_no_other_window "$window"
 
 close_through_window_manager "$window"
 wait_exit "$LAUNCHER_PID" 30 || fail "the launcher did not end"
