@@ -377,6 +377,40 @@ TEST_F(ProgramStartTest, StartsAProgramDeeperThanMaxPath)
     EXPECT_EQ(record->program, installer);
 }
 
+// How many handles this process holds, asked of the system handle by handle: Wine's
+// GetProcessHandleCount answers 0.
+unsigned handlesHeld()
+{
+    unsigned held = 0;
+    for (ULONG_PTR value = 4; value < 4 * 65536; value += 4) {
+        DWORD flags = 0;
+        if (GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags))
+            ++held;
+    }
+    return held;
+}
+
+// A classroom starts projects all day: the launcher keeps no handle of the programs it
+// started.
+TEST_F(ProgramStartTest, ManyStartsLeaveNoHandleBehind)
+{
+    ASSERT_EQ(enterFolder(m_projects), std::nullopt);
+    const auto startOnce = [this] {
+        return startProgram(installerCommand(m_installer)).has_value() && awaitRecord().has_value();
+    };
+    // The first start loads what the system keeps for the starts after it.
+    ASSERT_TRUE(startOnce());
+    const unsigned before = handlesHeld();
+    constexpr int kStarts = 10;
+    for (int i = 0; i < kStarts; ++i)
+        ASSERT_TRUE(startOnce()) << "start " << i;
+    const unsigned after = handlesHeld();
+    // A leak of one handle a start would show as kStarts more; the system may keep a
+    // few of its own.
+    EXPECT_LT(after, before + kStarts / 3) << before << " handles before, " << after << " after " << kStarts
+                                           << " starts";
+}
+
 TEST_F(ProgramStartTest, ReportsAProgramThatIsNotThere)
 {
     EXPECT_FALSE(startProgram(installerCommand(m_base + "install\\jclicauthor.exe")).has_value());
