@@ -216,3 +216,20 @@ screen_reader_reads() {
     read=$(wine "$E2E_SCREENREADER" --read-only 2>/dev/null | tr -d '\r') || return 1
     grep -qxF "$want" <<<"$read" && grep -qxF "41 <$2 PROYECTOS>" <<<"$read"
 }
+
+# other_windows WINDOW: the windows showing on the display besides WINDOW, one id a line,
+# but for the 1 x 1 window Wine keeps mapped for the program: a box is larger.
+other_windows() {
+    local id
+    for id in $(xdotool search --onlyvisible --name .); do
+        [ "$id" = "$1" ] || xwininfo -id "$id" |
+            awk -v id="$id" '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { if (w > 1 && h > 1) print id }'
+    done
+}
+
+# expect_no_other_window WINDOW: nothing shows besides WINDOW (no box, say).
+expect_no_other_window() {
+    local others
+    others=$(other_windows "$1")
+    [ -z "$others" ] || fail "another window shows: $(for id in $others; do xdotool getwindowname "$id"; done)"
+}

@@ -56,13 +56,10 @@ missing="$E2E_TMP/sin proyectos"
 make_install_folder "$missing"
 rmdir "$missing/jclic"
 WINEDEBUG=-all,trace+msgbox start_launcher "$missing"
-box=$(find_window '^Quintavo 1\.0$') || fail "no error box"
+box=$(box_before_window)
 wait_until 10 grep -aqF 'MSGBOX_OnInit L"File not found."' "$E2E_TMP/launcher.log" ||
     fail "the box does not say \"File not found.\": $(grep -a MSGBOX "$E2E_TMP/launcher.log")"
-xdotool search --onlyvisible --name '^Quintavo 1\.0   ' >/dev/null && fail "the window showed before the error box closed"
-# The box is gone before the key release reaches it, which xdotool reports as an error.
-xdotool key --window "$box" Return 2>/dev/null || true
-window=$(main_window) || fail "no window after the error box"
+window=$(window_after_box "$box")
 wait_until 10 shows_layout stored || fail "stored: the window does not show its layout"
 click_exit_panel
 wait_exit "$LAUNCHER_PID" 20 || fail "the exit panel did not end the launcher"

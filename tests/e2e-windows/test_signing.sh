@@ -28,13 +28,16 @@ openssl req -newkey rsa:2048 -nodes -keyout key.pem -out request.pem -subj "/CN=
 printf 'extendedKeyUsage=codeSigning\nkeyUsage=critical,digitalSignature\n' >leaf.ext
 openssl x509 -req -in request.pem -CA ca.pem -CAkey ca.key -CAcreateserial -out cert.pem -days 2 -extfile leaf.ext 2>/dev/null
 
-QUINTAVO_SIGN_CERT=cert.pem QUINTAVO_SIGN_KEY=key.pem "$QUINTAVO_SOURCE/scripts/package-windows" "$E2E_TMP/out" \
-    >package.log 2>&1 || { cat package.log >&2; fail "package-windows failed"; }
+# The programs this suite is running are packaged as built: a configure or build that
+# made any of them again would rewrite them under the tests starting them.
+build=$(dirname "$QUINTAVO_EXE")
+stamp=$(stat -c %Y "$build/build.ninja" "$QUINTAVO_EXE")
+QUINTAVO_PACKAGE_BUILT=$build QUINTAVO_SIGN_CERT=cert.pem QUINTAVO_SIGN_KEY=key.pem \
+    "$QUINTAVO_SOURCE/scripts/package-windows" "$E2E_TMP/out" >package.log 2>&1 ||
+    { cat package.log >&2; fail "package-windows failed"; }
 grep -q "^Signing with $E2E_TMP/cert.pem$" package.log || fail "package-windows did not say it signs: $(cat package.log)"
-# It packages the programs this suite is running: a configure or build that made any of
-# them again would rewrite them under the tests starting them.
-grep -qx "ninja: no work to do." package.log ||
-    fail "packaging the built folder built it again: $(grep -m 3 '^\[' package.log | tr '\n' ' ')"
+[ "$(stat -c %Y "$build/build.ninja" "$QUINTAVO_EXE")" = "$stamp" ] && ! grep -qE '^(ninja: |\[[0-9]+/[0-9]+\] )' package.log ||
+    fail "packaging the built folder configured or built it again: $(head -n 5 package.log)"
 
 out=$E2E_TMP/out
 unzip -q "$out"/Quintavo-*-win64.zip -d zip

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the tests that start the real JClic player, after lib.sh: they skip where
 # java or JClic is missing, and run in a network of their own where the machine allows
-# one, else only while no other player holds its port.
+# one, and skip where neither that nor its port is to be had.
 jclic_jar=/usr/share/java/jclic.jar
 require_command java default-jre
 [ -e "$jclic_jar" ] || skip "$jclic_jar is missing (package jclic)"
@@ -18,12 +18,15 @@ if [ -z "${E2E_OWN_NETWORK:-}" ] && command -v unshare >/dev/null && command -v 
         E2E_OWN_NETWORK=1 exec $e2e_unshare sh -c 'ip link set lo up && exec bash "$0"' "$0"
     done
 fi
-# Only one player may run on a machine: a second one hands its project over and ends. A
-# player another test run started on this machine ends within seconds.
+# Without a network of its own, only one player may run on the machine: a second one
+# hands its project over and ends. A player another test run started ends within
+# seconds; one that still listens after that (a JClic a user left open) leaves this
+# machine unable to run the test apart from it.
 player_port_free() {
     ! awk '$2 ~ /:16F0$/ && $4 == "0A" { found = 1 } END { exit !found }' /proc/net/tcp /proc/net/tcp6
 }
-wait_until 120 player_port_free || fail "another JClic player has listened on port 5872 for two minutes"
+wait_until 15 player_port_free ||
+    skip "another JClic player listens on port 5872, and no network of the test's own can be made here (unshare --net)"
 
 player=
 trap '[ -z "$player" ] || kill "$player" 2>/dev/null || true; e2e_cleanup' EXIT

@@ -64,6 +64,25 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
+# A time limit's kill (CTest's is SIGKILL, to this shell's whole process group) runs no
+# trap, and the programs the launcher started lead sessions of their own, out of its
+# reach. So a guard, in a session of its own too, waits for this shell to end, however it
+# ends, and then ends those programs and removes the temp folder.
+setsid bash -c '
+    while kill -0 "$1" 2>/dev/null; do sleep 1; done
+    if [ -s "$E2E_GROUPS" ]; then
+        while read -r group; do
+            for member in $(pgrep -g "$group"); do
+                if grep -qzx "E2E_TMP=$E2E_TMP" "/proc/$member/environ" 2>/dev/null; then
+                    kill -- "-$group" 2>/dev/null
+                    break
+                fi
+            done
+        done <"$E2E_GROUPS"
+    fi
+    rm -rf "$E2E_TMP"
+' e2e-guard "$$" </dev/null >/dev/null 2>&1 &
+
 fail() {
     echo "FAIL: $*" >&2
     if [ -s "$E2E_TMP/launcher.log" ]; then
@@ -183,6 +202,24 @@ find_window() {
 # main_window: the launcher's window id.
 main_window() {
     find_window "$QUINTAVO_WINDOW_TITLE"
+}
+
+# box_before_window: the launcher's error box shows, and its window does not while the box
+# is open; prints the box's id.
+box_before_window() {
+    local box
+    box=$(find_window '^Quintavo 1\.0$') || fail "no error box"
+    ! xdotool search --onlyvisible --name "$QUINTAVO_WINDOW_TITLE" >/dev/null ||
+        fail "the window showed before the error box closed"
+    echo "$box"
+}
+
+# window_after_box BOX: closes the error box BOX with Enter; prints the window's id once
+# the window shows.
+window_after_box() {
+    # The box is gone before the key release reaches it, which xdotool reports as an error.
+    xdotool key --window "$1" Return 2>/dev/null || true
+    main_window || fail "no window after the error box"
 }
 
 # close_window WINDOW: asks the window to close, as the title bar's close button does.
@@ -599,7 +636,7 @@ make_share_install_folder() {
     make_install_folder "$1"
     shift 2
     source "$QUINTAVO_SOURCE/tests/fixtures/slowshare.sh"
-    why=$(slowshare_unusable "$E2E_TMP")
+    why=$(slowshare_unusable "$E2E_TMP") || fail "$why"
     [ -z "$why" ] || skip "$why"
     SHARE_SOURCE=$E2E_TMP/share-source
     mkdir -p "$SHARE_SOURCE"

@@ -5,7 +5,8 @@
 # 3 s. Where the server has taken the call and holds it (a FUSE share over a dead link),
 # no process can end before it answers: SALIR then takes the window away within 3 s, and
 # the launcher ends with code 0 once the server answers. Once the server is back, the
-# next read shows the folder as it is then.
+# next read shows the folder as it is then. After a project chosen while the server is
+# stopped, SALIR still ends the launcher within 3 s.
 source "$(dirname "$0")/lib.sh"
 
 install="$E2E_TMP/install"
@@ -25,23 +26,39 @@ start_and_stop_server() {
     wait_until 10 slowshare_holds "$LAUNCHER_PID" || fail "the resize did not read the folder"
 }
 
-start_and_stop_server
-start=$(now_ms)
-# The exit panel spans the top of the window at either size.
-click_at "$window" 100 10
-if wait_exit "$LAUNCHER_PID" 3; then
-    [ "$EXIT_CODE" = 0 ] || failures+=("SALIR ended the launcher with exit code $EXIT_CODE")
-    echo "SALIR ended the launcher after $(($(now_ms) - start)) ms with the server stopped"
-else
-    slowshare_resume
-    if wait_exit "$LAUNCHER_PID" 10; then
-        failures+=("SALIR did not end the launcher while the server was stopped; it ended $(($(now_ms) - start)) ms after the click, once the server was back, with exit code $EXIT_CODE")
+# salir_while_stopped [WHAT]: a click on SALIR, WHAT (such as " after a choice") the
+# step before it, ends the launcher with exit code 0 within 3 s while the server is
+# stopped; then the server answers again.
+salir_while_stopped() {
+    local what=${1:-} start
+    start=$(now_ms)
+    # The exit panel spans the top of the window at either size.
+    click_at "$window" 100 10
+    if wait_exit "$LAUNCHER_PID" 3; then
+        [ "$EXIT_CODE" = 0 ] || failures+=("SALIR$what ended the launcher with exit code $EXIT_CODE")
+        echo "SALIR$what ended the launcher after $(($(now_ms) - start)) ms with the server stopped"
     else
-        failures+=("SALIR did not end the launcher, not even once the server was back")
-        kill "$LAUNCHER_PID"
+        slowshare_resume
+        if wait_exit "$LAUNCHER_PID" 10; then
+            failures+=("SALIR$what did not end the launcher while the server was stopped; it ended $(($(now_ms) - start)) ms after the click, once the server was back, with exit code $EXIT_CODE")
+        else
+            failures+=("SALIR$what did not end the launcher, not even once the server was back")
+            kill "$LAUNCHER_PID"
+        fi
     fi
-fi
-slowshare_resume
+    slowshare_resume
+}
+
+start_and_stop_server
+salir_while_stopped
+
+# A project chosen while the server is stopped (its start waits on the share, where it
+# runs), then SALIR.
+use_stand_in_java
+start_and_stop_server
+read -r _ x y _ _ < <(layout 800 600 | grep '^CaricaSwf ')
+click_at "$window" 100 $((y + 6))
+salir_while_stopped " after a choice"
 
 # The server takes the call and holds it.
 start_and_stop_server slowshare_hang

@@ -10,11 +10,8 @@ make_install_folder "$install"
 rmdir "$install/jclic"
 start_launcher "$install"
 
-box=$(find_window '^Quintavo 1\.0$') || fail "no error box"
-xdotool search --onlyvisible --name '^Quintavo 1\.0   ' >/dev/null && fail "the window showed before the error box closed"
-# The box is gone before the key release reaches it, which xdotool reports as an error.
-xdotool key --window "$box" Return 2>/dev/null || true
-window=$(main_window) || fail "no window after the error box"
+box=$(box_before_window)
+window=$(window_after_box "$box")
 close_window "$window"
 wait_exit "$LAUNCHER_PID" 20 || fail "the launcher did not end"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"

@@ -6,18 +6,7 @@
 # keeps only that project, saying so. Needs root and a machine without the package.
 source "$(dirname "$0")/lib.sh"
 
-if [ "$(id -u)" -ne 0 ]; then
-    echo "skipped: installing a package needs root"
-    exit $PACKAGE_SKIP
-fi
-# One such test at a time on the machine, whatever build folder it runs from.
-exec 9>/var/lock/quintavo-package-test.lock
-flock -w 600 9 || fail "another install test kept the lock for 10 minutes"
-if dpkg-query -W -f='${Status}' quintavo 2>/dev/null | grep -q 'ok installed' ||
-    [ -e /var/lib/quintavo ] || getent group quintavo >/dev/null; then
-    echo "skipped: this machine already has quintavo, its projects folder or its group, which this test would purge"
-    exit $PACKAGE_SKIP
-fi
+system_package_test
 
 teacher="qvteacher$$"
 install_cleanup() {
@@ -30,9 +19,6 @@ install_cleanup() {
 # The launcher, still running after a failure, would keep the user from being removed.
 trap 'e2e_cleanup; install_cleanup' EXIT
 
-apt_get() {
-    DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout=300 "$@"
-}
 install_package() {
     apt_get install --no-install-recommends "$QUINTAVO_DEB" >"$E2E_TMP/apt.log" 2>&1 ||
         fail "apt-get install: $(tail -n 20 "$E2E_TMP/apt.log")"

@@ -60,6 +60,28 @@ long numberOf(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*), 
     return answer.lVal;
 }
 
+// Whether this system's AccessibleChildren works at all: asked of the system's own list
+// box, it answers other than "not implemented".
+bool systemHasAccessibleChildren()
+{
+    const HWND box = CreateWindowW(L"LISTBOX", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    SendMessageW(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"a"));
+    IAccessible* object = nullptr;
+    HRESULT result = E_NOTIMPL;
+    if (AccessibleObjectFromWindow(box, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                   reinterpret_cast<void**>(&object))
+        == S_OK) {
+        VARIANT children[2];
+        long obtained = 0;
+        result = AccessibleChildren(object, 0, 2, children, &obtained);
+        for (long i = 0; i < obtained; ++i)
+            VariantClear(&children[i]);
+        object->Release();
+    }
+    DestroyWindow(box);
+    return result != E_NOTIMPL;
+}
+
 class AccessibilityTest : public FormTest {
 protected:
     // The window goes while COM is still up for it.
@@ -196,10 +218,10 @@ TEST_F(AccessibilityTest, ScreenReadersListTheRowsAsChildren)
     ASSERT_NE(list, nullptr);
     VARIANT children[3];
     long obtained = 0;
-    const HRESULT result = AccessibleChildren(list.get(), 0, 3, children, &obtained);
-    if (result == E_NOTIMPL)
+    if (!systemHasAccessibleChildren())
         GTEST_SKIP() << "this system's AccessibleChildren is not implemented";
-    ASSERT_TRUE(SUCCEEDED(result));
+    // Fewer children than asked for: S_FALSE, as documented.
+    ASSERT_EQ(AccessibleChildren(list.get(), 0, 3, children, &obtained), S_FALSE);
     ASSERT_EQ(obtained, 2);
     for (long i = 0; i < obtained; ++i) {
         EXPECT_EQ(children[i].vt, VT_I4);

@@ -104,6 +104,32 @@ void killAndForget(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
+// Ends a `sleep` a test started once the test is over, however it ends: an assertion
+// that fails first leaves nothing running. A process gone by then, or whose number has
+// passed to another program, is left alone.
+class SleeperGuard {
+public:
+    explicit SleeperGuard(pid_t pid)
+        : m_pid(pid)
+    {
+    }
+    ~SleeperGuard()
+    {
+        if (m_pid <= 0)
+            return;
+        const std::string command = readFile("/proc/" + std::to_string(m_pid) + "/cmdline");
+        const bool sleeping = command.starts_with(std::string("sleep\0", 6));
+        if (sleeping)
+            kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, sleeping ? 0 : WNOHANG);
+    }
+    SleeperGuard(const SleeperGuard&) = delete;
+    SleeperGuard& operator=(const SleeperGuard&) = delete;
+
+private:
+    pid_t m_pid;
+};
+
 class ScopedEnvironment {
 public:
     ScopedEnvironment(const char* name, const std::string& value)
@@ -552,6 +578,7 @@ TEST_F(ProgramStartTest, RunningChildIsLeftAlone)
     std::optional<StartedProgram> child = startProgram({"sleep", "60"});
     ASSERT_TRUE(child);
     const auto pid = static_cast<pid_t>(child->processId());
+    const SleeperGuard guard(pid);
     EXPECT_FALSE(child->collectIfEnded());
     if (platform::endDescriptor(*child) >= 0) {
         pollfd end{platform::endDescriptor(*child), POLLIN, 0};
@@ -571,6 +598,7 @@ TEST_F(ProgramStartTest, DroppingTheRecordNeitherEndsNorWaits)
         pid = static_cast<pid_t>(child->processId());
         descriptor = platform::endDescriptor(*child);
     }
+    const SleeperGuard guard(pid);
     if (descriptor >= 0) {
         errno = 0;
         EXPECT_EQ(fcntl(descriptor, F_GETFD), -1) << "the end descriptor is closed with the record";
@@ -585,6 +613,7 @@ TEST_F(ProgramStartTest, MovingHandsTheRecordOver)
     std::optional<StartedProgram> first = startProgram({"sleep", "60"});
     ASSERT_TRUE(first);
     const auto pid = static_cast<pid_t>(first->processId());
+    const SleeperGuard guard(pid);
     const int descriptor = platform::endDescriptor(*first);
 
     StartedProgram moved(std::move(*first));
@@ -599,6 +628,7 @@ TEST_F(ProgramStartTest, MovingHandsTheRecordOver)
     std::optional<StartedProgram> other = startProgram({"sleep", "60"});
     ASSERT_TRUE(other);
     const auto otherPid = static_cast<pid_t>(other->processId());
+    const SleeperGuard otherGuard(otherPid);
     *other = std::move(moved);
     EXPECT_EQ(other->processId(), pid);
     EXPECT_EQ(platform::endDescriptor(*other), descriptor);
@@ -630,6 +660,7 @@ TEST_F(ProgramStartTest, ProgramOutlivesTheProcessThatStartedIt)
     pid_t program = -1;
     const bool readPid = read(pidPipe[0], &program, sizeof program) == sizeof program;
     close(pidPipe[0]);
+    const SleeperGuard guard(readPid ? program : -1);
     kill(-starter, SIGKILL);
     kill(starter, SIGKILL);
     waitpid(starter, nullptr, 0);
@@ -639,7 +670,6 @@ TEST_F(ProgramStartTest, ProgramOutlivesTheProcessThatStartedIt)
     EXPECT_EQ(kill(program, 0), 0) << "the program ended with its starter";
     EXPECT_NE(processState(program), 'Z');
     EXPECT_EQ(getsid(program), program);
-    kill(program, SIGKILL);
 }
 
 } // namespace

@@ -263,48 +263,63 @@ protected:
     std::vector<std::wstring> m_folders; // of each call, in order
 };
 
-TEST_F(ElevationFallbackTest, AnInstallerThatNeedsElevationStartsThroughTheShell)
-{
-    ASSERT_TRUE(startProgram(installerCommand(m_installer), callsAnswering(kErrorElevationRequired)).has_value());
-    ASSERT_EQ(m_created.size(), 1u);
-    EXPECT_EQ(m_created[0].second, toWide("\"" + m_installer + "\""));
-    ASSERT_EQ(m_shellOpened.size(), 1u);
-    EXPECT_EQ(m_shellOpened[0].first, toWide(m_installer));
-    EXPECT_EQ(m_shellOpened[0].second, L"");
-    EXPECT_EQ(m_folders, (std::vector<std::wstring>(2, toWide(m_base + "install"))))
-        << "the elevated installer must start in its own folder, not among the projects";
-}
-
-TEST_F(ElevationFallbackTest, JavaThatNeedsElevationGetsTheRestOfTheLine)
+// Only a refusal for want of elevation goes to the shell, with the program and the rest
+// of its line, in the program's own working folder (an installer's own, never the
+// projects'); the start counts as made only when the shell starts it.
+TEST_F(ElevationFallbackTest, OnlyAProgramThatNeedsElevationGoesToTheShell)
 {
     const EnvironmentVariable path(L"PATH", toWide(".;" + m_base + "bin"));
     ASSERT_EQ(enterFolder(m_projects), std::nullopt);
-    ASSERT_TRUE(startProgram(projectCommand(m_base, m_project), callsAnswering(kErrorElevationRequired)).has_value());
-    ASSERT_EQ(m_created.size(), 1u);
-    EXPECT_EQ(m_created[0].first, toWide(m_java));
-    EXPECT_EQ(m_created[0].second, toWide(m_projectLine));
-    ASSERT_EQ(m_shellOpened.size(), 1u);
-    EXPECT_EQ(m_shellOpened[0].first, toWide(m_java));
-    EXPECT_EQ(m_shellOpened[0].second, toWide("-jar \"" + m_base + "jar\\jclic.jar\" \"" + m_project + "\""));
-}
-
-TEST_F(ElevationFallbackTest, OtherFailuresAreNotRetried)
-{
-    for (const unsigned long failure : {ERROR_ACCESS_DENIED, ERROR_BAD_EXE_FORMAT, ERROR_FILE_NOT_FOUND}) {
-        SCOPED_TRACE(failure);
+    // An installer's line names the program itself, in quotes; java's is the line as it
+    // stands, with java found on PATH.
+    struct Program {
+        ProgramCommand command;
+        std::string application;
+        std::string line;
+        std::string program;
+        std::string parameters;
+        std::string folder;
+    };
+    const Program installer{installerCommand(m_installer), "", "\"" + m_installer + "\"", m_installer, "",
+                            m_base + "install"};
+    const Program java{projectCommand(m_base, m_project), m_java, m_projectLine, m_java,
+                       "-jar \"" + m_base + "jar\\jclic.jar\" \"" + m_project + "\"", m_projects};
+    struct Row {
+        const char* what;
+        const Program& program;
+        unsigned long failure;
+        bool consent;
+        bool started;
+        bool shellAsked;
+    };
+    const Row rows[] = {
+        {"installer, elevation", installer, kErrorElevationRequired, true, true, true},
+        {"java, elevation", java, kErrorElevationRequired, true, true, true},
+        {"installer, consent refused", installer, kErrorElevationRequired, false, false, true},
+        {"installer, access denied", installer, ERROR_ACCESS_DENIED, true, false, false},
+        {"installer, not a program", installer, ERROR_BAD_EXE_FORMAT, true, false, false},
+        {"installer, not found", installer, ERROR_FILE_NOT_FOUND, true, false, false},
+        {"java, access denied", java, ERROR_ACCESS_DENIED, true, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
         m_created.clear();
         m_shellOpened.clear();
-        EXPECT_FALSE(startProgram(installerCommand(m_installer), callsAnswering(failure)).has_value());
-        EXPECT_EQ(m_created.size(), 1u);
-        EXPECT_TRUE(m_shellOpened.empty());
+        m_folders.clear();
+        EXPECT_EQ(startProgram(row.program.command, callsAnswering(row.failure, row.consent)).has_value(),
+                  row.started);
+        EXPECT_EQ(m_folders, (std::vector<std::wstring>(row.shellAsked ? 2 : 1, toWide(row.program.folder))));
+        ASSERT_EQ(m_created.size(), 1u);
+        EXPECT_EQ(m_created[0].first, toWide(row.program.application));
+        EXPECT_EQ(m_created[0].second, toWide(row.program.line));
+        if (!row.shellAsked) {
+            EXPECT_TRUE(m_shellOpened.empty());
+            continue;
+        }
+        ASSERT_EQ(m_shellOpened.size(), 1u);
+        EXPECT_EQ(m_shellOpened[0].first, toWide(row.program.program));
+        EXPECT_EQ(m_shellOpened[0].second, toWide(row.program.parameters));
     }
-}
-
-TEST_F(ElevationFallbackTest, ConsentRefusedStartsNothing)
-{
-    EXPECT_FALSE(
-        startProgram(installerCommand(m_installer), callsAnswering(kErrorElevationRequired, false)).has_value());
-    EXPECT_EQ(m_shellOpened.size(), 1u);
 }
 
 // The shell's own start, as an installer that needs an administrator gets it once
@@ -399,8 +414,30 @@ TEST_F(ProgramStartTest, StartsAProgramDeeperThanMaxPath)
     ASSERT_TRUE(CopyFileW(systemPath(m_installer).c_str(), systemPath(installer).c_str(), TRUE));
     ASSERT_EQ(enterFolder(m_projects), std::nullopt);
 
-    if (!startProgram(installerCommand(installer)))
-        GTEST_SKIP() << "this system starts no program deeper than MAX_PATH";
+    // Whether this system starts a program that deep at all: named by its verbatim
+    // ("\\?\") path, or by its quoted path as the command line's first piece.
+    const std::wstring verbatim = L"\\\\?\\" + toWide(installer);
+    DWORD refusal = 0;
+    bool systemStarts = false;
+    for (const wchar_t* application : {verbatim.c_str(), static_cast<const wchar_t*>(nullptr)}) {
+        std::wstring probeLine = L"\"" + toWide(installer) + L"\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION probe{};
+        if (CreateProcessW(application, probeLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                           nullptr, &startup, &probe)) {
+            CloseHandle(probe.hThread);
+            CloseHandle(probe.hProcess);
+            ASSERT_TRUE(awaitRecord().has_value());
+            systemStarts = true;
+            break;
+        }
+        refusal = GetLastError();
+    }
+    if (!systemStarts)
+        GTEST_SKIP() << "this system starts no program deeper than MAX_PATH (error " << refusal << ")";
+
+    ASSERT_TRUE(startProgram(installerCommand(installer)).has_value());
     const std::optional<Record> record = awaitRecord();
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->commandLine, "\"" + installer + "\"");
@@ -408,6 +445,40 @@ TEST_F(ProgramStartTest, StartsAProgramDeeperThanMaxPath)
     wchar_t system[MAX_PATH];
     const UINT length = GetSystemDirectoryW(system, MAX_PATH);
     EXPECT_EQ(record->folder, fromWide(std::wstring(system, length)));
+}
+
+// How many handles this process holds, asked of the system handle by handle: Wine's
+// GetProcessHandleCount answers 0.
+unsigned handlesHeld()
+{
+    unsigned held = 0;
+    for (ULONG_PTR value = 4; value < 4 * 65536; value += 4) {
+        DWORD flags = 0;
+        if (GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags))
+            ++held;
+    }
+    return held;
+}
+
+// A classroom starts projects all day: the launcher keeps no handle of the programs it
+// started.
+TEST_F(ProgramStartTest, ManyStartsLeaveNoHandleBehind)
+{
+    ASSERT_EQ(enterFolder(m_projects), std::nullopt);
+    const auto startOnce = [this] {
+        return startProgram(installerCommand(m_installer)).has_value() && awaitRecord().has_value();
+    };
+    // The first start loads what the system keeps for the starts after it.
+    ASSERT_TRUE(startOnce());
+    const unsigned before = handlesHeld();
+    constexpr int kStarts = 10;
+    for (int i = 0; i < kStarts; ++i)
+        ASSERT_TRUE(startOnce()) << "start " << i;
+    const unsigned after = handlesHeld();
+    // A leak of one handle a start would show as kStarts more; the system may keep a
+    // few of its own.
+    EXPECT_LT(after, before + kStarts / 3) << before << " handles before, " << after << " after " << kStarts
+                                           << " starts";
 }
 
 TEST_F(ProgramStartTest, ReportsAProgramThatIsNotThere)

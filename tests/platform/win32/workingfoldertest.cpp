@@ -70,8 +70,8 @@ TEST_F(WorkingFolderTest, SaysWhyAFolderCannotBeEntered)
     }
 }
 
-// A folder whose access list lets no one in. Where the system does not apply access
-// lists (Wine), the folder can be entered and the test says so.
+// A folder whose access list lets no one in. Whether this system applies access lists
+// (Wine does not) is asked of the system itself first.
 TEST_F(WorkingFolderTest, SaysWhenAFolderMayNotBeEntered)
 {
     const std::wstring folder = systemPath(m_folder.makeFolder("cerrada"));
@@ -80,32 +80,45 @@ TEST_F(WorkingFolderTest, SaysWhenAFolderMayNotBeEntered)
     const bool applied = SetFileSecurityW(folder.c_str(), DACL_SECURITY_INFORMATION, closed);
     LocalFree(closed);
     ASSERT_TRUE(applied);
+    const bool systemRefuses = !SetCurrentDirectoryW(folder.c_str()) && GetLastError() == ERROR_ACCESS_DENIED;
+    ASSERT_EQ(enterFolder(m_folder.path()), std::nullopt);
 
     const std::optional<FolderError> error = enterFolder(m_folder.at("cerrada"));
+    const std::string current = currentFolder();
 
     PSECURITY_DESCRIPTOR open = nullptr;
     ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:(A;;FA;;;WD)", SDDL_REVISION_1, &open,
                                                                      nullptr));
     SetFileSecurityW(folder.c_str(), DACL_SECURITY_INFORMATION, open);
     LocalFree(open);
-    if (!error)
-        GTEST_SKIP() << "this system lets every folder be entered";
-    EXPECT_EQ(*error, (FolderError{FolderFailure::AccessDenied, ERROR_ACCESS_DENIED}));
+    if (!systemRefuses)
+        GTEST_SKIP() << "this system lets a folder with an empty access list be entered";
+    EXPECT_EQ(error, (FolderError{FolderFailure::AccessDenied, ERROR_ACCESS_DENIED}));
+    EXPECT_EQ(current, m_folder.path());
 }
 
-TEST_F(WorkingFolderTest, EntersAFolderDeeperThanMaxPathOrSaysWhyNot)
+// A folder deeper than MAX_PATH is entered where the system enters it by its verbatim
+// ("\\?\") name; where the system refuses that too, the system's reason is reported.
+TEST_F(WorkingFolderTest, EntersAFolderDeeperThanMaxPathWhereTheSystemDoes)
 {
     std::string deep = m_folder.makeFolder("carpeta");
     for (const char* part : {"primera ", "segunda ", "tercera "}) {
         deep = m_folder.makeFolder(deep.substr(m_folder.path().size() + 1) + "\\" + part + std::string(100, 'x'));
     }
     ASSERT_GT(deep.size(), std::size_t{MAX_PATH});
+    const std::wstring verbatim = L"\\\\?\\" + toWide(deep);
+    const bool systemEnters = SetCurrentDirectoryW(verbatim.c_str());
+    const DWORD systemRefusal = systemEnters ? 0 : GetLastError();
+    ASSERT_EQ(enterFolder(m_folder.path()), std::nullopt);
+
     const std::optional<FolderError> error = enterFolder(deep);
-    if (error) {
-        EXPECT_EQ(*error, (FolderError{FolderFailure::Other, ERROR_FILENAME_EXCED_RANGE}));
-        EXPECT_NE(currentFolder(), deep);
-    } else {
+    if (systemEnters) {
+        EXPECT_EQ(error, std::nullopt);
         EXPECT_EQ(currentFolder(), deep);
+    } else {
+        ASSERT_NE(error, std::nullopt);
+        EXPECT_EQ(error->code, static_cast<int>(systemRefusal));
+        EXPECT_EQ(currentFolder(), m_folder.path());
     }
 }
 
