@@ -81,9 +81,9 @@ start_and_stop_server
 # While the server is away, most projects go; the read after its return shows the few left.
 find "$SHARE_SOURCE" -type f ! -name 'Proyecto 00[123].jclic.zip' -delete
 slowshare_resume
-xdotool windowsize "$window" 1000 750
+xdotool windowsize "$window" 1158 908
 few_rows() {
-    [ "$(window_size "$window")" = "1000 750" ] && shows_rows "$window" back few
+    [ "$(window_size "$window")" = "1158 908" ] && shows_rows "$window" back few
 }
 wait_until 15 few_rows ||
     failures+=("15 s after the server came back and the window was resized, the list does not show the few projects left")
