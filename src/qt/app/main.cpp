@@ -4,7 +4,9 @@
 #include "MainUnit.h"
 #include "commandline.h"
 #include "controls/filelistbox.h"
+#include "programstarter.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -21,9 +23,11 @@ int main(int argc, char** argv)
         application.runGuarded([&form] { form.FormCreate(&form); });
         form.show();
         exitCode = application.exec();
-        // A folder read or JClic's answers stuck on a share that stopped answering would hold up the usual
-        // way out (a leak check stops every thread first): the process ends at once.
-        if (form.CaricaSwf->readsUnderWay() || form.jclicAnswersUnderWay()) {
+        // A folder read, JClic's answers or a program's start stuck on a share that stopped answering
+        // would hold up the usual way out (a leak check stops every thread first): the process ends
+        // at once.
+        const bool startsMade = form.programStarter().finish(std::chrono::milliseconds(0));
+        if (!startsMade || form.CaricaSwf->readsUnderWay() || form.jclicAnswersUnderWay()) {
             std::fflush(nullptr);
             std::_Exit(exitCode);
         }
