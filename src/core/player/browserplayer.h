@@ -19,6 +19,9 @@ public:
     // follows them, or when the server cannot start.
     std::optional<std::string> choose(std::string_view baseFolder, const std::string& project);
 
+    // Whether the server is answering a request now (see PlayerServer).
+    [[nodiscard]] bool servingUnderWay() const { return m_server && m_server->servingUnderWay(); }
+
 private:
     std::unique_ptr<PlayerServer> m_server;
 };

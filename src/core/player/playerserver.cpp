@@ -205,6 +205,11 @@ std::string PlayerServer::pageAddress() const
     return "http://127.0.0.1:" + std::to_string(m_shared->key.port) + "/" + m_shared->key.token + "/";
 }
 
+bool PlayerServer::servingUnderWay() const
+{
+    return m_shared->connections > 0;
+}
+
 ChoiceBoard& PlayerServer::choices()
 {
     return m_shared->board;

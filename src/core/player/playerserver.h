@@ -36,6 +36,10 @@ public:
 
     ChoiceBoard& choices();
 
+    // Whether a connection is being served; one may be held by a share that stopped
+    // answering, so a process that must not wait for its threads ends at once.
+    [[nodiscard]] bool servingUnderWay() const;
+
     struct Shared;
 
 private:

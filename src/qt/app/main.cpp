@@ -23,11 +23,12 @@ int main(int argc, char** argv)
         application.runGuarded([&form] { form.FormCreate(&form); });
         form.show();
         exitCode = application.exec();
-        // A folder read, JClic's answers or a program's start stuck on a share that stopped answering
-        // would hold up the usual way out (a leak check stops every thread first): the process ends
-        // at once.
+        // A folder read, JClic's answers, a program's start or the browser player's answer stuck on
+        // a share that stopped answering would hold up the usual way out (a leak check stops every
+        // thread first): the process ends at once.
         const bool startsMade = form.programStarter().finish(std::chrono::milliseconds(0));
-        if (!startsMade || form.CaricaSwf->readsUnderWay() || form.jclicAnswersUnderWay()) {
+        if (!startsMade || form.CaricaSwf->readsUnderWay() || form.jclicAnswersUnderWay()
+            || form.playerServingUnderWay()) {
             std::fflush(nullptr);
             std::_Exit(exitCode);
         }

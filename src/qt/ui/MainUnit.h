@@ -54,6 +54,7 @@ public:
 
     ProgramStarter& programStarter() { return *m_starter; }
     bool jclicAnswersUnderWay() const { return m_jclicAnswers.underWay(); }
+    bool playerServingUnderWay() const { return m_browserPlayer.servingUnderWay(); }
 
     static QString caption();
 

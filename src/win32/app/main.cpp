@@ -80,9 +80,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         }
         form.show();
         exitCode = runMessageLoop(form);
-        // A folder read or JClic's answers stuck on a share that stopped answering would hold up the usual
-        // way out: the process ends at once.
-        if (form.CaricaSwf->readsUnderWay() || form.jclicAnswersUnderWay()) {
+        // A folder read, JClic's answers or the browser player's answer stuck on a share that stopped
+        // answering would hold up the usual way out: the process ends at once.
+        if (form.CaricaSwf->readsUnderWay() || form.jclicAnswersUnderWay() || form.playerServingUnderWay()) {
             std::fflush(nullptr);
             std::_Exit(exitCode);
         }

@@ -61,6 +61,7 @@ public:
     std::vector<HWND> tabOrder() const override;
 
     bool jclicAnswersUnderWay() const { return m_jclicAnswers.underWay(); }
+    bool playerServingUnderWay() const { return m_browserPlayer.servingUnderWay(); }
 
 protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
