@@ -5,7 +5,7 @@ Loads the launcher's player page URL in headless Chromium and checks, failing wi
 otherwise: the page is titled FIRST_TITLE and shows FIRST_TEXT (JClic draws on a canvas and
 puts the cell's text inside it for screen readers); after SWITCH_COMMAND (a shell command
 that makes the next choice in the launcher) the same page, not a new one, shows SECOND_TEXT
-titled SECOND_TITLE within a few seconds, with one player; every request the page made went
+titled SECOND_TITLE (the benchmark times the switch), with one player; every request the page made went
 to the page's own server (data: and blob: addresses are the page's own bytes). SCREENSHOT
 gets the page as shown last."""
 import os
@@ -49,7 +49,8 @@ def main():
             page = browser.evaluate("document.documentElement.dataset.pageId = String(Math.random())")
             subprocess.run(switch, shell=True, check=True)
             started = time.monotonic()
-            if not browser.wait_for(TEXT_SHOWN % repr(second), 10):
+            # How fast the switch is, is the benchmark's to say; here a loaded machine gets time.
+            if not browser.wait_for(TEXT_SHOWN % repr(second), 30):
                 fail(browser, f"the page did not switch to {second!r}")
             print(f"switched in {time.monotonic() - started:.2f} s")
             browser.wait_for(SETTLED, 5)
