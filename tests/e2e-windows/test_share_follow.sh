@@ -32,16 +32,12 @@ start=$(now_ms)
 wait_until 15 screen_reader_reads "1 2 3" 3 || fail "15 s after a project was put on the share, the list or the banner does not show it"
 echo "the project put on the share was read after $(($(now_ms) - start)) ms"
 
-# waiting_threads: how many of the launcher's threads wait for the share's answer.
-waiting_threads() {
-    grep -lx request_wait_answer /proc/"$LAUNCHER_PID"/task/*/wchan 2>/dev/null | wc -l
-}
 slowshare_stop
 wait_until 10 slowshare_holds "$LAUNCHER_PID" || fail "no read reached the share within 10 s"
 most=0
 deadline=$(($(now_ms) + 10000))
 while [ "$(now_ms)" -lt "$deadline" ]; do
-    count=$(waiting_threads)
+    count=$(slowshare_waiting "$LAUNCHER_PID")
     [ "$count" -le "$most" ] || most=$count
     sleep 0.5
 done

@@ -14,11 +14,6 @@ start_launcher "$install"
 window=$(main_window) || fail "no window"
 wait_until 30 shows_rows "$window" opened few || fail "the list shows no rows within 30 s"
 
-# waiting_threads: how many of the launcher's threads wait for the share's answer.
-waiting_threads() {
-    grep -lx request_wait_answer /proc/"$LAUNCHER_PID"/task/*/wchan 2>/dev/null | wc -l
-}
-
 slowshare_stop
 wait_until 10 slowshare_holds "$LAUNCHER_PID" || fail "no read reached the share within 10 s"
 most=0
@@ -28,7 +23,7 @@ while [ "$(now_ms)" -lt "$deadline" ]; do
     size=$((1 - size))
     xdotool windowsize "$window" $((600 + 200 * size)) $((480 + 150 * size))
     for _ in 1 2 3 4 5; do
-        count=$(waiting_threads)
+        count=$(slowshare_waiting "$LAUNCHER_PID")
         [ "$count" -le "$most" ] || most=$count
         sleep 0.2
     done
