@@ -128,14 +128,15 @@ TEST_F(FolderWatchTest, AWatchedFolderCanBeRenamedAndDeletedAndIsWatchedAgainWhe
     watching(recorder);
 
     // Deleted with all it holds while watched, then made anew. Windows removes a deleted
-    // folder once its last handle is closed: the watch must let go of it.
+    // folder once its last handle is closed: the watch must let go of it. Wine keeps it
+    // and tells the open handle nothing, not even the files deleted with it.
+    if (test::deletionHiddenFromHandles())
+        GTEST_SKIP() << "this system keeps a deleted folder while a handle is open and tells that handle nothing";
     fs::remove_all(folder());
     EXPECT_TRUE(recorder.awaits(FolderNews::Changed)) << "the folder deleted";
     const auto deadline = std::chrono::steady_clock::now() + 5s;
     while (fs::exists(folder()) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(20ms);
-    if (fs::exists(folder()) && test::deletionHiddenFromHandles())
-        GTEST_SKIP() << "this system keeps a deleted folder while a handle is open and tells that handle nothing";
     ASSERT_FALSE(fs::exists(folder())) << "the watched folder was not gone within 5 s of its deletion";
     recorder.clear();
     fs::create_directory(folder());
