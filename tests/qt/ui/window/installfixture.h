@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "MainUnit.h"
+#include "mainwindow.h"
 #include "cursor/cursortable.h"
 
 #include <QDir>
@@ -36,9 +36,8 @@ public:
         }
         if (options.cursorFile)
             QFile::copy(QStringLiteral(QUINTAVO_SOURCE_DIR "/packaging/Hwarrow.cur"), root.filePath("Hwarrow.cur"));
-        BaseFolder = QFile::encodeName(m_dir.path()).toStdString() + "/";
-        CurrentProject.clear();
-        form = std::make_unique<TForm1>(cursors);
+        form = std::make_unique<MainWindow>(cursors);
+        form->session().baseFolder = QFile::encodeName(m_dir.path()).toStdString() + "/";
         form->setWindowState(Qt::WindowNoState);
     }
 
@@ -54,10 +53,10 @@ public:
         file.open(QIODevice::WriteOnly);
     }
 
-    std::string path(const std::string& relative) const { return BaseFolder + relative; }
+    std::string path(const std::string& relative) const { return form->session().baseFolder + relative; }
 
     // The creation steps, then the window shown at its restored, designed size.
-    TForm1& loadAndShow()
+    MainWindow& loadAndShow()
     {
         form->loadInstallFolder();
         form->show();
@@ -67,7 +66,7 @@ public:
     }
 
     CursorTable cursors;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
 private:
     QTemporaryDir m_dir;
