@@ -6,7 +6,6 @@
 #include "scratchfolder.h"
 
 #include "core/catalogue/installlayout.h"
-#include "core/catalogue/projectcount.h"
 #include "core/catalogue/projectlisting.h"
 #include "platform/namecollator.h"
 
@@ -73,9 +72,9 @@ void BM_ListingAndCount(benchmark::State& state)
     long long count = 0;
     for (auto _ : state) {
         quintavo::platform::NameCollator collator;
-        const auto listed = quintavo::listFolderRows(folder, quintavo::kProjectMask, collator);
-        count = quintavo::countMatchingEntries(folder, quintavo::kProjectMask);
-        rows = listed.size();
+        const auto listed = quintavo::listFolder(folder, quintavo::kProjectMask, quintavo::kProjectMask, collator);
+        count = listed.count;
+        rows = listed.rows.size();
         benchmark::DoNotOptimize(&listed);
     }
     checkResult(state, rows, count);
@@ -86,14 +85,16 @@ void BM_ListingReread(benchmark::State& state)
 {
     const std::string& folder = sampleFolders().folder(state.range(0));
     quintavo::platform::NameCollator collator;
-    const auto known = quintavo::listFolderRows(folder, quintavo::kProjectMask, collator);
+    const auto known = quintavo::listFolder(folder, quintavo::kProjectMask, quintavo::kProjectMask, collator).rows;
     std::size_t rows = 0;
+    long long count = 0;
     for (auto _ : state) {
-        const auto listed = quintavo::listFolderRows(folder, quintavo::kProjectMask, collator, known);
-        rows = listed.size();
+        const auto listed = quintavo::listFolder(folder, quintavo::kProjectMask, quintavo::kProjectMask, collator, known);
+        rows = listed.rows.size();
+        count = listed.count;
         benchmark::DoNotOptimize(&listed);
     }
-    checkResult(state, rows, quintavo::countMatchingEntries(folder, quintavo::kProjectMask));
+    checkResult(state, rows, count);
 }
 
 // `ls -1 FOLDER` from start to exit, its output thrown away; the empty folder gives the

@@ -8,7 +8,7 @@
 // --read-only it presses nothing.
 //   e2e_screenreader [--read-only]
 #include "accessiblequery.h"
-#include "core/layout/designedlayout.h"
+#include "core/texts/usertexts.h"
 #include "platform/widetext.h"
 
 #include <oleacc.h>
@@ -76,7 +76,7 @@ int main(int argc, char** argv)
     const bool readOnly = argc > 1 && std::string(argv[1]) == "--read-only";
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
         return 1;
-    Search search{quintavo::platform::toWide(quintavo::layout::design::windowCaption(""))};
+    Search search{quintavo::platform::toWide(quintavo::texts::windowCaption(""))};
     for (int attempt = 0; attempt < 300 && search.found == nullptr; ++attempt) {
         EnumWindows(findLauncher, reinterpret_cast<LPARAM>(&search));
         if (search.found == nullptr)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/catalogue/projectfolder.h"
 
+#include "core/texts/usertexts.h"
+
 #include "platform/pathsyntax.h"
 
 #include <algorithm>
@@ -51,15 +53,15 @@ std::string enterFailureMessage(const platform::FolderError& error, FailedStep s
     switch (error.failure) {
     case platform::FolderFailure::Missing:
     case platform::FolderFailure::NotAFolder:
-        return step == FailedStep::Folder ? "File not found" : "Invalid filename";
+        return std::string(step == FailedStep::Folder ? texts::kFileNotFound : texts::kInvalidFileName);
     case platform::FolderFailure::TooManyOpenFiles:
-        return "Too many open files";
+        return std::string(texts::kTooManyOpenFiles);
     case platform::FolderFailure::AccessDenied:
-        return "File access denied";
+        return std::string(texts::kFileAccessDenied);
     case platform::FolderFailure::Other:
         break;
     }
-    return "I/O error " + std::to_string(error.code);
+    return texts::inOutError(error.code);
 }
 
 std::string enterProjectFolder(const std::string& folder)

@@ -27,10 +27,4 @@ FolderListing listFolder(const std::string& folder, std::string_view mask, std::
     return {std::move(rows).finish(), count};
 }
 
-FolderRows listFolderRows(const std::string& folder, std::string_view mask, platform::NameCollator& collator,
-                          const FolderRows& known)
-{
-    return listFolder(folder, mask, {}, collator, known).rows;
-}
-
 } // namespace quintavo

@@ -29,8 +29,4 @@ struct FolderListing {
 FolderListing listFolder(const std::string& folder, std::string_view mask, std::string_view countMask,
                          platform::NameCollator& collator, const FolderRows& known = {});
 
-// The rows alone.
-FolderRows listFolderRows(const std::string& folder, std::string_view mask, platform::NameCollator& collator,
-                          const FolderRows& known = {});
-
 } // namespace quintavo

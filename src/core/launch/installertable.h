@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/texts/usertexts.h"
+
 #include "platform/programstart.h"
 
 #include <array>
@@ -17,9 +19,9 @@ struct InstallerRow {
 };
 
 inline constexpr std::array<InstallerRow, 3> kInstallers{{
-    {"Java para Win XP/Vista", {"install", "java_xp.exe"}},
-    {"Java para Win 98", {"install", "jre-1_5_0_20-windows-i586-p-s.exe"}},
-    {"JClic Author", {"install", "jclicauthor.exe"}},
+    {texts::kJavaForXpVista, {"install", "java_xp.exe"}},
+    {texts::kJavaForWin98, {"install", "jre-1_5_0_20-windows-i586-p-s.exe"}},
+    {texts::kJClicAuthor, {"install", "jclicauthor.exe"}},
 }};
 
 // The full paths of the installers to start, in table order. Each row is a test of its

@@ -3,17 +3,17 @@
 
 #include "core/layout/docking.h"
 #include "core/layout/resizemath.h"
+#include "core/texts/usertexts.h"
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace quintavo::layout::design {
 
 // The window as it is drawn at 96 pixels per inch, 579 x 454: every control's bounds,
-// colour, font, bevels, docking and text, written once. Each front end builds its window
-// from this table, and tests compare what they see with it.
+// colour, font, bevels, docking and text (from the table of texts), written once. Each
+// front end builds its window from this table, and tests compare what they see with it.
 
 struct Colour {
     std::uint8_t red = 0;
@@ -21,15 +21,6 @@ struct Colour {
     std::uint8_t blue = 0;
     friend bool operator==(const Colour&, const Colour&) = default;
 };
-
-// The task bar's text and every error report's caption.
-inline constexpr std::string_view kApplicationTitle = "Quintavo 1.0";
-
-// The window's own caption: the title, three blanks and the maker's web address.
-inline std::string windowCaption(std::string_view webAddress)
-{
-    return std::string(kApplicationTitle).append("   ").append(webAddress);
-}
 
 inline constexpr Colour kPeach{240, 202, 166};
 inline constexpr Colour kPaleGreen{192, 220, 192};
@@ -84,15 +75,15 @@ inline constexpr WindowDesign kWindow{
     .contentPanel = {"contentPanel", {0, 0, 579, 454}, kPeach, kListFont, Bevel::Raised, Bevel::None, Dock::None, ""},
     .projectList = {"projectList", {1, 65, 577, 335}, kPeach, kListFont, Bevel::None, Bevel::None, Dock::Client, ""},
     .banner = {"banner", {1, 33, 577, 32}, kPeach, kBarFont, Bevel::None, Bevel::Lowered, Dock::Top,
-                    "50 PROYECTOS"},
-    .exitPanel = {"exitPanel", {1, 1, 577, 32}, kPaleGreen, kBarFont, Bevel::None, Bevel::Raised, Dock::Top, "SALIR"},
+                    texts::kStoredBanner},
+    .exitPanel = {"exitPanel", {1, 1, 577, 32}, kPaleGreen, kBarFont, Bevel::None, Bevel::Raised, Dock::Top, texts::kExit},
     .installBar = {"installBar", {1, 400, 577, 53}, kPeach, kBarFont, Bevel::None, Bevel::Lowered, Dock::Bottom, ""},
     .installHint = {"installHint", {8, 8, 177, 33}, kPeach, kListFont, Bevel::None, Bevel::None, Dock::None,
-                  "INSTALAR JAVA SI LOS PROYECTOS NO EMPIEZAN"},
+                  texts::kInstallHint},
     .installButton = {"installButton", {232, 8, 97, 33}, kPaleGreen, {"Courier New", -16, true}, Bevel::None, Bevel::None,
-                  Dock::None, "INSTALAR"},
+                  Dock::None, texts::kInstall},
     .installerChoice = {"installerChoice", {344, 8, 217, 24}, kPeach, {"Courier New", -13, false}, Bevel::None, Bevel::None,
-                 Dock::None, "Java para Win XP/Vista"},
+                 Dock::None, texts::kJavaForXpVista},
 };
 
 // How the window is wired as it is built, read by every front end.
@@ -128,13 +119,13 @@ struct AccessibleDesign {
 
 inline constexpr std::array<AccessibleDesign, 8> kAccessibility{{
     {&kWindow.contentPanel, AccessibleRole::Pane, ""},
-    {&kWindow.projectList, AccessibleRole::List, "Proyectos"},
+    {&kWindow.projectList, AccessibleRole::List, texts::kProjectListName},
     {&kWindow.banner, AccessibleRole::StaticText, ""},
     {&kWindow.exitPanel, AccessibleRole::PushButton, ""},
     {&kWindow.installBar, AccessibleRole::Pane, ""},
     {&kWindow.installHint, AccessibleRole::PushButton, ""},
     {&kWindow.installButton, AccessibleRole::PushButton, ""},
-    {&kWindow.installerChoice, AccessibleRole::ComboBox, "Instalador"},
+    {&kWindow.installerChoice, AccessibleRole::ComboBox, texts::kInstallerChoiceName},
 }};
 
 } // namespace quintavo::layout::design

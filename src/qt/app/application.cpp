@@ -2,8 +2,7 @@
 #include "application.h"
 
 #include "appicon.h"
-#include "core/catalogue/errortexts.h"
-#include "core/layout/designedlayout.h"
+#include "core/texts/usertexts.h"
 #include "errorreport.h"
 #include "screendpi.h"
 
@@ -26,7 +25,7 @@ void reportEscaped(std::exception_ptr error)
     } catch (const std::exception& escaped) {
         showErrorReport(escaped.what());
     } catch (...) {
-        showErrorReport(std::string(kUnknownError));
+        showErrorReport(std::string(texts::kUnknownError));
     }
 }
 
@@ -83,7 +82,7 @@ Application::Application(int& argc, char** argv, const QtScalingOff& scaling, co
     setProperty(kScreenScaleProperty, scaling.factor());
     // The application name carries the title: it names the task-bar entry and the X11
     // class, and leaves the window's own caption as it is.
-    setApplicationName(QString::fromUtf8(layout::design::kApplicationTitle.data(), layout::design::kApplicationTitle.size()));
+    setApplicationName(QString::fromUtf8(texts::kApplicationTitle.data(), texts::kApplicationTitle.size()));
     setDesktopFileName(QStringLiteral("quintavo"));
     // Drawn rather than read from image files, which would load Qt's image plugins.
     QIcon icon;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "displayopening.h"
 
+#include "core/texts/usertexts.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -100,8 +102,8 @@ QString noDisplayLine(const QString& display, const QString& waylandDisplay)
 {
     const QString named = !display.isEmpty() ? display : waylandDisplay;
     if (named.isEmpty())
-        return QStringLiteral("quintavo: no hay pantalla donde abrir la ventana (DISPLAY no está definida).");
-    return QStringLiteral("quintavo: no se puede abrir la pantalla «%1».").arg(named);
+        return QString::fromUtf8(texts::kNoDisplay.data(), texts::kNoDisplay.size());
+    return QString::fromStdString(texts::displayNotOpened(named.toStdString()));
 }
 
 } // namespace quintavo

@@ -2,7 +2,7 @@
 #include "errorreport.h"
 
 #include "core/catalogue/fullstop.h"
-#include "core/layout/designedlayout.h"
+#include "core/texts/usertexts.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -11,7 +11,7 @@ namespace quintavo {
 
 void showErrorReport(const std::string& message)
 {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(layout::design::kApplicationTitle.data(), layout::design::kApplicationTitle.size()),
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(texts::kApplicationTitle.data(), texts::kApplicationTitle.size()),
                     QString::fromStdString(withFullStop(message)),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);

@@ -81,7 +81,7 @@ MainWindow::~MainWindow() = default;
 
 QString MainWindow::caption()
 {
-    return QString::fromStdString(layout::design::windowCaption(QUINTAVO_WEB_ADDRESS));
+    return QString::fromStdString(texts::windowCaption(QUINTAVO_WEB_ADDRESS));
 }
 
 void MainWindow::loadDesign()

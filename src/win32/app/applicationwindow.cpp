@@ -3,8 +3,7 @@
 
 #include "appresources.h"
 #include "controls/escapedexception.h"
-#include "core/catalogue/errortexts.h"
-#include "core/layout/designedlayout.h"
+#include "core/texts/usertexts.h"
 #include "errorreport.h"
 #include "platform/widetext.h"
 
@@ -36,13 +35,13 @@ ApplicationWindow::ApplicationWindow()
     RegisterClassExW(&windowClass);
 
     // Visible, so the task bar lists it, but of no size, so nothing of it shows.
-    const std::wstring title = platform::toWide(layout::design::kApplicationTitle);
+    const std::wstring title = platform::toWide(texts::kApplicationTitle);
     m_hwnd = CreateWindowExW(0, kClassName, title.c_str(),
                              WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                              GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
                              nullptr, instance, this);
     if (m_hwnd == nullptr)
-        throw std::runtime_error(std::string(kWindowNotCreated));
+        throw std::runtime_error(std::string(texts::kWindowNotCreated));
     // The first showing of the process takes the start-up show command, so the main
     // window's own showing is its stored maximised state.
     ShowWindow(m_hwnd, SW_SHOWNOACTIVATE);

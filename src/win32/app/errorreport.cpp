@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "errorreport.h"
 
-#include "core/catalogue/errortexts.h"
 #include "core/catalogue/fullstop.h"
-#include "core/layout/designedlayout.h"
+#include "core/texts/usertexts.h"
 #include "platform/widetext.h"
 
 #include <exception>
@@ -20,7 +19,7 @@ std::string escapedMessage()
     } catch (const std::exception& escaped) {
         return escaped.what();
     } catch (...) {
-        return std::string(kUnknownError);
+        return std::string(texts::kUnknownError);
     }
 }
 
@@ -30,7 +29,7 @@ void reportEscapedException(HWND owner) noexcept
 {
     try {
         const std::wstring text = platform::toWide(withFullStop(escapedMessage()));
-        const std::wstring title = platform::toWide(layout::design::kApplicationTitle);
+        const std::wstring title = platform::toWide(texts::kApplicationTitle);
         MessageBoxW(owner, text.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
     } catch (...) {
         // Out of memory for the message: the box cannot be shown, and the program goes on.

@@ -75,7 +75,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::loadDesign()
 {
-    SetWindowTextW(hwnd(), platform::toWide(layout::design::windowCaption(QUINTAVO_WEB_ADDRESS)).c_str());
+    SetWindowTextW(hwnd(), platform::toWide(texts::windowCaption(QUINTAVO_WEB_ADDRESS)).c_str());
     // The window shows the application's icon, having none of its own.
     for (const auto [kind, width, height] : {std::array{ICON_BIG, SM_CXICON, SM_CYICON},
                                              std::array{ICON_SMALL, SM_CXSMICON, SM_CYSMICON}}) {

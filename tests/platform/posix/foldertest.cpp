@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "childprocess.h"
 #include "core/catalogue/listingrules.h"
-#include "core/catalogue/projectcount.h"
 #include "core/catalogue/projectlisting.h"
 #include "rownames.h"
 #include "tempfolder.h"
 
+#include "platform/folderentries.h"
 #include "platform/namecollator.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +61,13 @@ std::vector<std::string> sortedBytes(std::vector<std::string> names)
     return names;
 }
 
+// One listing as the project list makes it: `mask` for both the rows and the count.
+FolderListing listingOf(const std::string& folder, std::string_view mask)
+{
+    platform::NameCollator collator("en_US");
+    return listFolder(folder, mask, mask, collator);
+}
+
 struct Scenario {
     std::string title;
     std::vector<Item> items;
@@ -102,14 +109,14 @@ TEST(ProjectFolderContentsTest, RowsAndCountFollowTheKindsOfEntries)
         SCOPED_TRACE(scenario.title);
         TempFolder folder;
         makeItems(folder, scenario.items);
-        platform::NameCollator collator("en_US");
 
-        const auto rows = namesOf(listFolderRows(folder.path(), "*.zip", collator));
+        const FolderListing listing = listingOf(folder.path(), "*.zip");
+        const auto rows = namesOf(listing.rows);
         if (scenario.orderMatters)
             EXPECT_EQ(rows, scenario.rows);
         else
             EXPECT_EQ(sortedBytes(rows), sortedBytes(scenario.rows));
-        EXPECT_EQ(countMatchingEntries(folder.path(), "*.zip"), scenario.count);
+        EXPECT_EQ(listing.count, scenario.count);
     }
 }
 
@@ -132,12 +139,12 @@ TEST(ProjectFolderContentsTest, EntriesCarryTheirKindAfterFollowingLinks)
         {"a.zip", EntryKind::File},       {".h.zip", EntryKind::File},    {"s.zip", EntryKind::System},
         {"k.zip", EntryKind::System},     {"d.zip", EntryKind::Folder},   {"r.zip", EntryKind::File},
         {"f.zip", EntryKind::Folder},     {"p.zip", EntryKind::System},   {"l.zip", EntryKind::Dangling},
-        {"loop.zip", EntryKind::Dangling},
+        {"loop.zip", EntryKind::Dangling}, {"notes.txt", EntryKind::File},
     };
 
     std::map<std::string, EntryKind> found;
     std::vector<std::string> listable;
-    const bool opened = forEachMatchingEntry(folder.path(), "*.ZIP", [&](const platform::FolderEntry& entry) {
+    const bool opened = platform::forEachEntry(folder.path(), [&](const platform::FolderEntry& entry) {
         EXPECT_TRUE(found.emplace(entry.name(), entry.kind()).second) << "listed twice: " << entry.name();
         EXPECT_EQ(entry.hidden(), entry.name().starts_with('.'));
         if (isListable(entry.kind(), entry.hidden()))
@@ -145,45 +152,46 @@ TEST(ProjectFolderContentsTest, EntriesCarryTheirKindAfterFollowingLinks)
     });
     ASSERT_TRUE(opened);
     EXPECT_EQ(found, expected);
-    EXPECT_EQ(sortedBytes(listable), (std::vector<std::string> {"a.zip", "r.zip"}));
+    EXPECT_EQ(sortedBytes(listable), (std::vector<std::string> {"a.zip", "notes.txt", "r.zip"}));
 }
 
 TEST(ProjectFolderContentsTest, DotAndDotDotAreNeverEntries)
 {
     TempFolder folder;
     int entries = 0;
-    ASSERT_TRUE(forEachMatchingEntry(folder.path(), "*", [&](const platform::FolderEntry&) { ++entries; }));
+    ASSERT_TRUE(platform::forEachEntry(folder.path(), [&](const platform::FolderEntry&) { ++entries; }));
     EXPECT_EQ(entries, 0);
-    EXPECT_EQ(countMatchingEntries(folder.path(), "*"), 0);
-    EXPECT_EQ(countMatchingEntries(folder.path(), "?*"), 0);
+    EXPECT_EQ(listingOf(folder.path(), "*").count, 0);
+    EXPECT_EQ(listingOf(folder.path(), "?*").count, 0);
 
     folder.makeFile(".x");
-    EXPECT_EQ(countMatchingEntries(folder.path(), "*"), 1);
+    EXPECT_EQ(listingOf(folder.path(), "*").count, 1);
 }
 
 TEST(ProjectFolderContentsTest, SeveralPatternsListEachNameOnce)
 {
     TempFolder folder;
     makeItems(folder, {{"a.zip"}, {"c.ZIP"}, {"b.txt"}, {"d.doc"}});
-    platform::NameCollator collator("en_US");
 
-    EXPECT_EQ(namesOf(listFolderRows(folder.path(), "*.zip;*.txt;*.ZIP", collator)),
+    EXPECT_EQ(namesOf(listingOf(folder.path(), "*.zip;*.txt;*.ZIP").rows),
               (std::vector<std::string> {"a.zip", "b.txt", "c.ZIP"}));
-    EXPECT_EQ(namesOf(listFolderRows(folder.path(), "a*;*.zip", collator)),
-              (std::vector<std::string> {"a.zip", "c.ZIP"}));
-    EXPECT_TRUE(listFolderRows(folder.path(), ";;", collator).empty());
+    EXPECT_EQ(listingOf(folder.path(), "*.zip;*.txt;*.ZIP").count, 3);
+    EXPECT_EQ(namesOf(listingOf(folder.path(), "a*;*.zip").rows), (std::vector<std::string> {"a.zip", "c.ZIP"}));
+    EXPECT_EQ(listingOf(folder.path(), "a*;*.zip").count, 2);
+    EXPECT_TRUE(listingOf(folder.path(), ";;").rows.empty());
+    EXPECT_EQ(listingOf(folder.path(), ";;").count, 0);
 }
 
 TEST(ProjectFolderContentsTest, AFolderThatCannotBeReadGivesNothing)
 {
     TempFolder folder;
     const std::string plainFile = folder.makeFile("plain.zip");
-    platform::NameCollator collator("en_US");
     for (const std::string& path : {folder.at("missing"), plainFile, std::string()}) {
         SCOPED_TRACE("folder \"" + path + "\"");
-        EXPECT_FALSE(forEachMatchingEntry(path, "*.zip", [](const platform::FolderEntry&) {}));
-        EXPECT_TRUE(listFolderRows(path, "*.zip", collator).empty());
-        EXPECT_EQ(countMatchingEntries(path, "*.zip"), 0);
+        EXPECT_FALSE(platform::forEachEntry(path, [](const platform::FolderEntry&) {}));
+        const FolderListing listing = listingOf(path, "*.zip");
+        EXPECT_TRUE(listing.rows.empty());
+        EXPECT_EQ(listing.count, 0);
     }
 }
 
@@ -197,10 +205,9 @@ TEST(ProjectFolderContentsTest, AFolderWithoutReadPermissionGivesNothing)
 
     const auto outcome = test::runInChild(
         [&] {
-            platform::NameCollator collator("en_US");
-            return !forEachMatchingEntry(locked, "*.zip", [](const platform::FolderEntry&) {})
-                && listFolderRows(locked, "*.zip", collator).empty()
-                && countMatchingEntries(locked, "*.zip") == 0;
+            const FolderListing listing = listingOf(locked, "*.zip");
+            return !platform::forEachEntry(locked, [](const platform::FolderEntry&) {}) && listing.rows.empty()
+                && listing.count == 0;
         },
         test::Privileges::Dropped, locked);
     if (outcome == test::ChildOutcome::Unavailable)

@@ -2,7 +2,6 @@
 // The core's listing rules and folder messages over a real Windows folder: attributes,
 // 8.3 short names, names of no 8-bit code page, the system's own error numbers.
 #include "core/catalogue/installlayout.h"
-#include "core/catalogue/projectcount.h"
 #include "core/catalogue/projectfolder.h"
 #include "core/catalogue/projectlisting.h"
 
@@ -20,10 +19,16 @@
 namespace quintavo {
 namespace {
 
-std::vector<std::string> rowNames(const std::string& folder, std::string_view mask)
+// One listing as the project list makes it: `mask` for both the rows and the count.
+FolderListing listingOf(const std::string& folder, std::string_view mask)
 {
     platform::NameCollator collator("es-ES");
-    const FolderRows rows = listFolderRows(folder, mask, collator);
+    return listFolder(folder, mask, mask, collator);
+}
+
+std::vector<std::string> rowNames(const std::string& folder, std::string_view mask)
+{
+    const FolderRows rows = listingOf(folder, mask).rows;
     std::vector<std::string> names;
     for (std::size_t row = 0; row < rows.size(); ++row)
         names.emplace_back(rows.name(row));
@@ -98,9 +103,9 @@ TEST_F(ProjectFolderTest, ListsTheVisibleProjectFilesInOrder)
 // by its short name.
 TEST_F(ProjectFolderTest, CountsEveryEntryThatFitsByItsOwnName)
 {
-    EXPECT_EQ(countMatchingEntries(m_folder, kProjectMask), 14);
-    EXPECT_EQ(countMatchingEntries(m_folder, "*.zipx"), 1);
-    EXPECT_EQ(countMatchingEntries(m_folder, "x.*"), 1);
+    EXPECT_EQ(listingOf(m_folder, kProjectMask).count, 14);
+    EXPECT_EQ(listingOf(m_folder, "*.zipx").count, 1);
+    EXPECT_EQ(listingOf(m_folder, "x.*").count, 1);
 }
 
 // The fault the launcher's own matching guards against is real here: the system's

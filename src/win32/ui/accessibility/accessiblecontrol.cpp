@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessiblecontrol.h"
 
+#include "core/texts/usertexts.h"
+#include "platform/widetext.h"
+
 #include <new>
 #include <utility>
 
 namespace quintavo::win32 {
 
 namespace {
-
-// What Windows in Spanish calls pressing a button.
-constexpr wchar_t kPressAction[] = L"Presionar";
 
 bool isSelf(const VARIANT& child)
 {
@@ -301,7 +301,7 @@ HRESULT AccessibleControl::get_accDefaultAction(VARIANT child, BSTR* action)
     if (m_standard == nullptr)
         return RPC_E_DISCONNECTED;
     if (isSelf(child) && isPushButton())
-        return giveText(kPressAction, action);
+        return giveText(platform::toWide(texts::kPressAction), action);
     if (rowOf(child))
         return DISP_E_MEMBERNOTFOUND;
     return m_standard->get_accDefaultAction(child, action);

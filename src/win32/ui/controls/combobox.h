@@ -24,10 +24,8 @@ public:
     void setBounds(const layout::Bounds& bounds) override;
     layout::Size clientSize() const override;
     bool hasItemHeight() const override { return true; }
-    // The height of its drop-down rows, which follow its font.
+    // The height of its drop-down rows, which follow its font whatever height it is set.
     int itemHeight() const override;
-    // Kept, but the drop-down rows follow the font.
-    void setItemHeight(int height) override { m_storedItemHeight = height; }
     bool heightFollowsFont() const override { return true; }
 
 protected:
@@ -47,7 +45,6 @@ private:
     int m_fieldBorder = 0;
     // The font changed during the change: the box has yet to be fitted to it.
     bool m_fitPending = false;
-    int m_storedItemHeight = 0;
 };
 
 } // namespace quintavo::win32

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "control.h"
 
-#include "core/catalogue/errortexts.h"
 #include "core/layout/fontmodel.h"
+#include "core/texts/usertexts.h"
 #include "escapedexception.h"
 #include "platform/widetext.h"
 
@@ -84,7 +84,7 @@ void Control::createWindow(const wchar_t* systemClass, DWORD style, DWORD exStyl
     m_hwnd = CreateWindowExW(exStyle, windowClass, L"", style, bounds.left, bounds.top, bounds.width, bounds.height,
                              parentWindow, nullptr, GetModuleHandleW(nullptr), this);
     if (m_hwnd == nullptr)
-        throw std::runtime_error(std::string(kWindowNotCreated));
+        throw std::runtime_error(std::string(texts::kWindowNotCreated));
     SetPropW(m_hwnd, kControlProperty, this);
     if (m_subclassed) {
         SetWindowLongPtrW(m_hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
