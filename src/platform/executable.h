@@ -7,6 +7,6 @@ namespace quintavo::platform {
 
 // The running executable's full path as the system tells it (on POSIX with links
 // resolved); empty when the system cannot tell.
-std::string executablePath();
+[[nodiscard]] std::string executablePath();
 
 } // namespace quintavo::platform

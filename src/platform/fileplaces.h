@@ -6,14 +6,14 @@
 namespace quintavo::platform {
 
 // Whether `path` names a file (not a folder) that exists, following links.
-bool isExistingFile(const std::string& path);
+[[nodiscard]] bool isExistingFile(const std::string& path);
 
 // Makes the folder `path` inside a folder that exists; true when it is a folder
 // afterwards (also when it already was).
-bool makeFolder(const std::string& path);
+[[nodiscard]] bool makeFolder(const std::string& path);
 
 // Makes the folder `path` with every folder missing on the way, as the user's default
 // rights give; true when it is a folder afterwards (also when it already was).
-bool makeFolders(const std::string& path);
+[[nodiscard]] bool makeFolders(const std::string& path);
 
 } // namespace quintavo::platform

@@ -21,10 +21,10 @@ public:
     ~FileReader();
 
     // The file's size when it was opened.
-    std::uint64_t size() const;
+    [[nodiscard]] std::uint64_t size() const;
 
     // The next bytes into `buffer`: how many came, 0 at the end; nothing on an error.
-    std::optional<std::size_t> read(std::span<char> buffer);
+    [[nodiscard]] std::optional<std::size_t> read(std::span<char> buffer);
 
 private:
     std::unique_ptr<Handle> m_handle;
@@ -32,9 +32,9 @@ private:
 
 // Opens the regular file at `path` (links followed); nothing when it is missing,
 // unreadable or not a regular file. Opening never waits on a FIFO or a device.
-std::optional<FileReader> openForReading(const std::string& path);
+[[nodiscard]] std::optional<FileReader> openForReading(const std::string& path);
 
 // Whether `path` names a regular file (links followed).
-bool isRegularFile(const std::string& path);
+[[nodiscard]] bool isRegularFile(const std::string& path);
 
 } // namespace quintavo::platform

@@ -30,6 +30,6 @@ protected:
 
 // The one place that enumerates a folder: calls `onEntry` for each entry but "." and
 // "..", in the order the system gives them. False when the folder cannot be opened.
-bool forEachEntry(const std::string& folder, const std::function<void(const FolderEntry&)>& onEntry);
+[[nodiscard]] bool forEachEntry(const std::string& folder, const std::function<void(const FolderEntry&)>& onEntry);
 
 } // namespace quintavo::platform

@@ -63,7 +63,7 @@ public:
 
 private:
     // Starts the thread that watches `folder`.
-    static std::shared_ptr<Shared> begin(const std::string& folder, std::function<void(FolderNews)> onNews);
+    [[nodiscard]] static std::shared_ptr<Shared> begin(const std::string& folder, std::function<void(FolderNews)> onNews);
     // Closes the news box and tells the thread to stop.
     static void end(Shared& shared);
 
@@ -72,6 +72,6 @@ private:
 
 // The folder lies on a network share: CIFS, SMB, NFS or FUSE on Linux; a UNC path or a
 // network drive on Windows. May wait as long as the share does.
-bool onNetworkShare(const std::string& folder);
+[[nodiscard]] bool onNetworkShare(const std::string& folder);
 
 } // namespace quintavo::platform

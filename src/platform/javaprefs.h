@@ -18,20 +18,20 @@ namespace quintavo::platform {
 // The user home a Java program started now would have: on POSIX the password database's
 // home of the user, unless the runtime's environment options name another; on Windows the
 // user's profile folder. Nothing when there is none.
-std::optional<std::string> javaUserHome();
+[[nodiscard]] std::optional<std::string> javaUserHome();
 
 // The name of the user's locale, as Java takes its language from it ("ca_ES.UTF-8",
 // "pt-BR"); empty when none is set.
-std::string userLocaleName();
+[[nodiscard]] std::string userLocaleName();
 
 // The keys and values a node holds: none when it does not exist yet; nothing when it
 // cannot be read whole (an unreadable or malformed file, a store that does not answer).
-std::optional<std::map<std::string, std::string>> readUserPreferences(std::string_view node);
+[[nodiscard]] std::optional<std::map<std::string, std::string>> readUserPreferences(std::string_view node);
 
 // Adds to a node the entries whose keys it does not hold at the moment of writing,
 // making the node if needed; an entry already there is kept as it is, whoever stored it.
 // Safe against a Java program that writes the same store meanwhile. False when the store
 // could not be written (nothing is then changed).
-bool addUserPreferences(std::string_view node, const std::vector<std::pair<std::string, std::string>>& entries);
+[[nodiscard]] bool addUserPreferences(std::string_view node, const std::vector<std::pair<std::string, std::string>>& entries);
 
 } // namespace quintavo::platform

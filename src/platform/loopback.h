@@ -23,10 +23,10 @@ public:
 
     // What arrived, at most `buffer`'s size, waiting up to `wait` for the first byte;
     // nothing once the peer has closed, on an error, or when nothing came in time.
-    std::optional<std::size_t> receive(std::span<char> buffer, std::chrono::milliseconds wait);
+    [[nodiscard]] std::optional<std::size_t> receive(std::span<char> buffer, std::chrono::milliseconds wait);
 
     // Sends all of `bytes`; false when the peer has gone or took nothing for `wait`.
-    bool send(std::string_view bytes, std::chrono::milliseconds wait);
+    [[nodiscard]] bool send(std::string_view bytes, std::chrono::milliseconds wait);
 
 private:
     std::unique_ptr<Handle> m_handle;
@@ -41,16 +41,16 @@ public:
     LoopbackListener& operator=(LoopbackListener&&) noexcept;
     ~LoopbackListener();
 
-    std::uint16_t port() const;
+    [[nodiscard]] std::uint16_t port() const;
 
     // The next connection, waiting up to `wait`; nothing when none came in that time.
-    std::optional<LoopbackConnection> accept(std::chrono::milliseconds wait);
+    [[nodiscard]] std::optional<LoopbackConnection> accept(std::chrono::milliseconds wait);
 
 private:
     std::unique_ptr<Handle> m_handle;
 };
 
 // Listens on 127.0.0.1 at a port of the system's choice; nothing when the system refuses.
-std::optional<LoopbackListener> listenOnLoopback();
+[[nodiscard]] std::optional<LoopbackListener> listenOnLoopback();
 
 } // namespace quintavo::platform

@@ -23,7 +23,7 @@ public:
 
     // The sort key of a file name's bytes, read as the list shows them (a broken
     // sequence as U+FFFD). Valid until the next call.
-    std::string_view sortKey(std::string_view fileName);
+    [[nodiscard]] std::string_view sortKey(std::string_view fileName);
 
 private:
     struct Engine;

@@ -12,7 +12,7 @@ namespace quintavo::platform {
 extern const char kPathSeparator;
 
 // Whether a path's folder part ends after `c`: "/" on POSIX; "\", "/" or ":" on Windows.
-bool endsFolderPart(char c);
+[[nodiscard]] bool endsFolderPart(char c);
 
 // The character between the folders of a search list such as PATH: ":" on POSIX, ";" on
 // Windows.
@@ -21,6 +21,6 @@ extern const char kPathListSeparator;
 // Whether `path` names the same place whatever the working folder and drive: it starts
 // with "/" on POSIX; with a drive and its root ("C:\") or two separators (a share, "\\?\")
 // on Windows, where "\x" and "C:x" still depend on the working folder.
-bool isAbsolutePath(std::string_view path);
+[[nodiscard]] bool isAbsolutePath(std::string_view path);
 
 } // namespace quintavo::platform

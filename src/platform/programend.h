@@ -12,6 +12,6 @@ namespace quintavo::platform {
 // Only the Linux front end watches for a program's end, since an ended child stays until
 // it is collected; Windows keeps nothing of a started program, so the Win32 layer has no
 // side of this.
-int endDescriptor(const StartedProgram& program);
+[[nodiscard]] int endDescriptor(const StartedProgram& program);
 
 } // namespace quintavo::platform

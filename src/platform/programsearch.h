@@ -8,6 +8,6 @@ namespace quintavo::platform {
 
 // The file that starting a program named `name` (programstart.h) would run, with every
 // link on its way resolved; empty when there is none.
-std::string programLocation(std::string_view name);
+[[nodiscard]] std::string programLocation(std::string_view name);
 
 } // namespace quintavo::platform

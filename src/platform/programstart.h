@@ -31,13 +31,13 @@ public:
     ~StartedProgram();
 
     // Collects the program if it has ended; true once nothing is left to collect.
-    bool collectIfEnded();
+    [[nodiscard]] bool collectIfEnded();
 
     // The system's number for the program (a process id), for tests and diagnostics.
-    long long processId() const;
+    [[nodiscard]] long long processId() const;
 
     // The system's own record of the program, for what one platform adds to this seam.
-    const Handle* handle() const { return m_handle.get(); }
+    [[nodiscard]] const Handle* handle() const { return m_handle.get(); }
 
 private:
     std::unique_ptr<Handle> m_handle;
@@ -53,10 +53,10 @@ private:
 // the shell, which asks for consent; a working folder too long to be one is replaced by
 // the system folder. Nothing starts when an argument holds a double quote or a control
 // character, which would split or end it on the line.
-std::optional<StartedProgram> startProgram(const ProgramCommand& command);
+[[nodiscard]] std::optional<StartedProgram> startProgram(const ProgramCommand& command);
 
 // Whether startProgram() would find a program named `name` with no folder, looked for the
 // same way: a regular file it may run.
-bool canFindProgram(std::string_view name);
+[[nodiscard]] bool canFindProgram(std::string_view name);
 
 } // namespace quintavo::platform

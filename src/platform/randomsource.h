@@ -9,6 +9,6 @@ namespace quintavo::platform {
 // Fills `bytes` from the system's cryptographic random source (getrandom on Linux,
 // BCryptGenRandom on Windows); false when the system could not, and then `bytes` must not
 // be used.
-bool fillRandom(std::span<std::byte> bytes);
+[[nodiscard]] bool fillRandom(std::span<std::byte> bytes);
 
 } // namespace quintavo::platform

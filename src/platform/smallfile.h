@@ -14,6 +14,6 @@ namespace quintavo::platform {
 //
 // Only the Linux front end reads a file this way (its cursor file); Windows reads the
 // cursor file itself, so the Win32 layer has no side of this.
-std::optional<std::string> readSmallRegularFile(const std::string& path, std::size_t maxSize);
+[[nodiscard]] std::optional<std::string> readSmallRegularFile(const std::string& path, std::size_t maxSize);
 
 } // namespace quintavo::platform

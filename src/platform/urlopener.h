@@ -13,6 +13,6 @@ namespace quintavo::platform {
 // hygiene), on Windows the shell's "open" of the URL. On Linux the opener is a program the
 // caller collects once it has ended; on Windows nothing is left to collect. Nothing when
 // the start failed.
-std::optional<StartedProgram> openUrl(const std::string& url);
+[[nodiscard]] std::optional<StartedProgram> openUrl(const std::string& url);
 
 } // namespace quintavo::platform

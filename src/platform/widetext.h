@@ -17,11 +17,11 @@ namespace quintavo::platform {
 
 // UTF-16 as WTF-8: a surrogate pair becomes one four-byte character, a lone surrogate
 // its own three bytes.
-std::string fromWide(std::wstring_view text);
+[[nodiscard]] std::string fromWide(std::wstring_view text);
 
 // WTF-8 as UTF-16. Bytes that are not WTF-8 (a stray continuation byte, a cut or
 // overlong sequence, a value past U+10FFFF) each become U+FFFD.
-std::wstring toWide(std::string_view text);
+[[nodiscard]] std::wstring toWide(std::string_view text);
 
 // The same, into `out`, whose room is kept for the next call.
 void toWide(std::string_view text, std::wstring& out);

@@ -22,10 +22,10 @@ struct FolderError {
 };
 
 // Makes `folder` the working folder; nothing on success.
-std::optional<FolderError> enterFolder(const std::string& folder);
+[[nodiscard]] std::optional<FolderError> enterFolder(const std::string& folder);
 
 // The working folder as the system reports it; empty when it cannot tell.
-std::string currentFolder();
+[[nodiscard]] std::string currentFolder();
 
 // The working folder at construction, to go back to after a trial. Needs no read
 // permission on that folder.
@@ -37,10 +37,10 @@ public:
     SavedWorkingFolder& operator=(const SavedWorkingFolder&) = delete;
 
     // Why the working folder could not be noted; nothing when it was.
-    const std::optional<FolderError>& failure() const { return m_failure; }
+    [[nodiscard]] const std::optional<FolderError>& failure() const { return m_failure; }
 
     // Goes back to the noted folder; nothing on success.
-    std::optional<FolderError> restore() const;
+    [[nodiscard]] std::optional<FolderError> restore() const;
 
 private:
     struct Handle;

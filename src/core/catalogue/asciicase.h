@@ -4,7 +4,7 @@
 namespace quintavo {
 
 // An ASCII capital as its small letter; every other byte, UTF-8 included, as it is.
-constexpr char foldAscii(char c)
+[[nodiscard]] constexpr char foldAscii(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }

@@ -19,10 +19,10 @@ public:
 
     // `size` bytes of new room, uninitialised; throws std::length_error when `size` is
     // over kBlockSize.
-    Place allocate(std::size_t size);
+    [[nodiscard]] Place allocate(std::size_t size);
 
-    char* at(Place place) { return m_blocks[place / kBlockSize].get() + place % kBlockSize; }
-    const char* at(Place place) const { return m_blocks[place / kBlockSize].get() + place % kBlockSize; }
+    [[nodiscard]] char* at(Place place) { return m_blocks[place / kBlockSize].get() + place % kBlockSize; }
+    [[nodiscard]] const char* at(Place place) const { return m_blocks[place / kBlockSize].get() + place % kBlockSize; }
 
 private:
     std::vector<std::unique_ptr<char[]>> m_blocks;

@@ -8,7 +8,7 @@ namespace quintavo {
 
 // The characters after the last folder separator (a "/"; on Windows also a backslash or
 // ":"); the whole path when it has none.
-std::string_view fileNameOf(std::string_view path);
+[[nodiscard]] std::string_view fileNameOf(std::string_view path);
 
 // A chosen path becomes the current project only when its file name fits `projectMask`,
 // the mask the list shows its files by: whatever the list shows as a project ("A.ZIP"

@@ -18,10 +18,10 @@ class NameCollator;
 // allocation for each. No sort key is kept: it would take more room than the name.
 class FolderRows {
 public:
-    std::size_t size() const { return m_rows.size(); }
-    bool empty() const { return m_rows.empty(); }
+    [[nodiscard]] std::size_t size() const { return m_rows.size(); }
+    [[nodiscard]] bool empty() const { return m_rows.empty(); }
     // A row's name, its bytes as the folder holds them.
-    std::string_view name(std::size_t row) const;
+    [[nodiscard]] std::string_view name(std::size_t row) const;
     // The same names in the same order.
     bool operator==(const FolderRows& other) const;
 
@@ -48,7 +48,7 @@ public:
     // The rows in collation order. Names the collation holds equal (two letter cases,
     // two undecodable names) still come out in one order, by their bytes. A folder read
     // again with the same names takes the known order as it is, with no sort.
-    FolderRows finish() &&;
+    [[nodiscard]] FolderRows finish() &&;
 
 private:
     static constexpr std::uint32_t kNotKnown = UINT32_MAX;
@@ -57,9 +57,9 @@ private:
     static constexpr std::size_t kRunSize = 4096;
 
     // The row of `m_known` holding `name`, or kNotKnown.
-    std::uint32_t knownRow(std::string_view name) const;
+    [[nodiscard]] std::uint32_t knownRow(std::string_view name) const;
     // The rows placed in the known order when they are exactly the known names.
-    bool placeInKnownOrder();
+    [[nodiscard]] bool placeInKnownOrder();
     // The rows in collation order, each key computed twice (for its run and for the
     // merge) rather than kept.
     void sortByCollation();

@@ -34,7 +34,7 @@ public:
     static constexpr const char* kShareIntervalVariable = "QUINTAVO_SHARE_INTERVAL_MS";
     // The timing, with the share interval `shareIntervalText` gives when that is a whole
     // number of milliseconds from 1 to a day's (null or anything else: the usual one).
-    static FollowTiming timingFrom(const char* shareIntervalText);
+    [[nodiscard]] static FollowTiming timingFrom(const char* shareIntervalText);
 
     FollowSchedule() = default;
     explicit FollowSchedule(FollowTiming timing)
@@ -43,27 +43,27 @@ public:
     }
 
     // A read for any other reason (the list rebuilt, the window activated again).
-    bool asked();
+    [[nodiscard]] bool asked();
     // The system reported a change in the folder.
     void noticed(Moment now);
     // No change notices come for this folder: it is read every interval from now on.
     void notNoticed(Moment now);
     // The caller's timer went off (or any other moment): whether a read is to start.
     // `shown`: the list is shown, which the interval's reads need.
-    bool wake(Moment now, bool shown);
+    [[nodiscard]] bool wake(Moment now, bool shown);
     // When the caller is to call wake() next; nothing while no read is waiting for a
     // moment.
-    std::optional<Moment> nextWake() const;
+    [[nodiscard]] std::optional<Moment> nextWake() const;
     // How long from `now` until then, whole milliseconds rounded up, none when already
     // due; nothing while no read is waiting for a moment.
-    std::optional<std::chrono::milliseconds> wakeIn(Moment now) const;
+    [[nodiscard]] std::optional<std::chrono::milliseconds> wakeIn(Moment now) const;
     // The read in flight has ended: whether the read merged meanwhile is to start now.
-    bool readEnded(Moment now);
+    [[nodiscard]] bool readEnded(Moment now);
 
-    bool readInFlight() const { return m_inFlight; }
+    [[nodiscard]] bool readInFlight() const { return m_inFlight; }
 
 private:
-    bool start();
+    [[nodiscard]] bool start();
 
     FollowTiming m_timing;
     bool m_inFlight = false;

@@ -22,15 +22,15 @@ inline constexpr std::array<std::string_view, 2> kJClicArchive{"jar", "jclic.jar
 inline constexpr std::string_view kProjectMask = "*.zip";
 
 // Everything up to and including the last folder separator; empty when there is none.
-std::string deriveBaseFolder(std::string_view executablePath);
+[[nodiscard]] std::string deriveBaseFolder(std::string_view executablePath);
 
 // `folder`, the platform's separator unless the folder already ends with one, then
 // `name`: the one place paths are joined. An empty folder stands for the working folder,
 // so `name` is left relative rather than turned into a path under the root.
-std::string joinPath(std::string_view folder, std::string_view name);
+[[nodiscard]] std::string joinPath(std::string_view folder, std::string_view name);
 
 // The base folder as it stands (it ends with a separator, or is empty for the working
 // folder), then the relative path's names joined with the platform's separator.
-std::string installPath(std::string_view baseFolder, RelativePath relative);
+[[nodiscard]] std::string installPath(std::string_view baseFolder, RelativePath relative);
 
 } // namespace quintavo

@@ -7,6 +7,6 @@ namespace quintavo {
 
 // The list shows regular files that are not hidden: no folder, link to nowhere, device
 // or entry the system marks as its own.
-bool isListable(platform::EntryKind kind, bool hidden);
+[[nodiscard]] bool isListable(platform::EntryKind kind, bool hidden);
 
 } // namespace quintavo

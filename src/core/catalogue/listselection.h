@@ -28,6 +28,6 @@ protected:
 // arrow selects the row the caret is on (the first row with no caret) rather than skip
 // it, Home the first row and End the last, each raising the click. Otherwise the list box
 // moves as it does, and a selection that moved or appeared raises the click.
-bool pressListKey(SelectableList& list, ListKey key);
+[[nodiscard]] bool pressListKey(SelectableList& list, ListKey key);
 
 } // namespace quintavo

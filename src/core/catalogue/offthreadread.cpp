@@ -13,8 +13,10 @@ namespace quintavo {
 
 ReadResult performRead(const ReadRequest& request)
 {
+    // Entered again as every read does; a folder that cannot be entered is read as gone,
+    // with no rows, so its failure has nothing to add.
     if (!request.folder.empty())
-        platform::enterFolder(request.folder);
+        static_cast<void>(platform::enterFolder(request.folder));
     // A collator of its own: a stale worker may still be sorting when the next one starts.
     platform::NameCollator collator;
     const FolderRows none;

@@ -33,7 +33,7 @@ struct ReadResult {
 // The read itself, for the worker: enters the folder again (a failure is ignored), as a
 // read on the list's thread does, and lists it; a folder that cannot be read gives no
 // rows and a count of 0. Uses no state shared with any other thread.
-ReadResult performRead(const ReadRequest& request);
+[[nodiscard]] ReadResult performRead(const ReadRequest& request);
 
 // Where the workers' results go: to the list while it lives, nowhere once it is gone.
 // The list and each of its workers share it.

@@ -6,6 +6,6 @@
 namespace quintavo {
 
 // "N PROYECTOS", the same word for every count.
-std::string bannerText(long long count);
+[[nodiscard]] std::string bannerText(long long count);
 
 } // namespace quintavo

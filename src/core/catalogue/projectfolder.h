@@ -18,12 +18,12 @@ public:
 enum class FailedStep { WayToFolder, Folder };
 
 // The user's text for a failure to enter a folder, by its reason.
-std::string enterFailureMessage(const platform::FolderError& error, FailedStep step);
+[[nodiscard]] std::string enterFailureMessage(const platform::FolderError& error, FailedStep step);
 
 // Tries the folder first (its parent, then the folder itself, then back to where the
 // process was), and only then enters it for good, so a failure leaves the working
 // folder as it was. Returns the working folder as the system reports it afterwards.
 // Throws InOutError.
-std::string enterProjectFolder(const std::string& folder);
+[[nodiscard]] std::string enterProjectFolder(const std::string& folder);
 
 } // namespace quintavo

@@ -21,17 +21,19 @@ void ProjectList::enter(const std::string& path)
     m_folder = enterProjectFolder(path);
 }
 
+// Each read enters the folder again; one that cannot be entered is read as gone, with no
+// rows, so its failure has nothing to add.
 void ProjectList::read()
 {
     if (!m_folder.empty())
-        platform::enterFolder(m_folder);
+        static_cast<void>(platform::enterFolder(m_folder));
     take(listFolder(m_folder, m_mask, m_mask, m_collator, *m_rows));
 }
 
 void ProjectList::read(FolderListing listing)
 {
     if (!m_folder.empty())
-        platform::enterFolder(m_folder);
+        static_cast<void>(platform::enterFolder(m_folder));
     take(std::move(listing));
 }
 
@@ -73,7 +75,8 @@ bool ProjectList::tookUnseen(ReadResult& result)
         return true;
     if (!showsSame(result))
         return false;
-    accept(std::move(result));
+    // The same rows: the view keeps its rows where they are.
+    static_cast<void>(accept(std::move(result)));
     return true;
 }
 

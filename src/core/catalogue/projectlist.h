@@ -35,10 +35,10 @@ public:
     // The list starts on the working folder, until a folder is entered.
     ProjectList();
 
-    const std::string& mask() const { return m_mask; }
+    [[nodiscard]] const std::string& mask() const { return m_mask; }
     void setMask(std::string mask) { m_mask = std::move(mask); }
 
-    const std::string& folder() const { return m_folder; }
+    [[nodiscard]] const std::string& folder() const { return m_folder; }
 
     // Enters `path` as the process's working folder for good and takes it as the list's
     // folder; the rows are read by the next read(). Throws an InOutError, leaving the
@@ -54,37 +54,37 @@ public:
     void read(FolderListing listing);
 
     // A re-read for a worker (see performRead); every earlier request becomes stale.
-    ReadRequest requestRead();
+    [[nodiscard]] ReadRequest requestRead();
     // The result answers the latest request: it is neither stale nor superseded.
-    bool isLatest(const ReadResult& result) const { return result.generation == m_generation; }
+    [[nodiscard]] bool isLatest(const ReadResult& result) const { return result.generation == m_generation; }
     // Takes a finished re-read's rows in one step when it answers the latest request;
     // a stale one changes nothing. The selected row (a row of the rows shown until now,
     // or -1) stays on its project wherever it now is; so does the row at the top, given
     // as `topRow`. The count is taken from the same listing as the rows.
-    TakenRows accept(ReadResult result, int selectedRow = -1, int topRow = -1);
+    [[nodiscard]] TakenRows accept(ReadResult result, int selectedRow = -1, int topRow = -1);
     // The result holds the rows and the count shown now: taking it changes nothing seen.
-    bool showsSame(const ReadResult& result) const { return result.rows == *m_rows && result.count == m_count; }
+    [[nodiscard]] bool showsSame(const ReadResult& result) const { return result.rows == *m_rows && result.count == m_count; }
     // Deals with a result that changes nothing seen, stale or showing the same: true
     // when it did, and the view is to be left alone so that nothing flickers.
-    bool tookUnseen(ReadResult& result);
+    [[nodiscard]] bool tookUnseen(ReadResult& result);
     // A re-read was requested and its rows have not come back yet.
-    bool reading() const { return m_acceptedGeneration != m_generation; }
+    [[nodiscard]] bool reading() const { return m_acceptedGeneration != m_generation; }
 
-    const FolderRows& rows() const { return *m_rows; }
-    std::size_t size() const { return m_rows->size(); }
-    std::string_view name(std::size_t row) const { return m_rows->name(row); }
+    [[nodiscard]] const FolderRows& rows() const { return *m_rows; }
+    [[nodiscard]] std::size_t size() const { return m_rows->size(); }
+    [[nodiscard]] std::string_view name(std::size_t row) const { return m_rows->name(row); }
 
     // The list's folder joined with a row's name.
-    std::string pathOf(std::size_t row) const;
+    [[nodiscard]] std::string pathOf(std::size_t row) const;
 
     // The banner's count at the last read or re-read taken: every entry of the folder
     // that fits the list's mask, whatever it is.
-    long long count() const { return m_count; }
+    [[nodiscard]] long long count() const { return m_count; }
 
 private:
     void take(FolderListing listing);
     // The row holding `name`, looking first at `likely`; -1 when none does.
-    int rowNamed(std::string_view name, int likely) const;
+    [[nodiscard]] int rowNamed(std::string_view name, int likely) const;
 
     platform::NameCollator m_collator;
     std::string m_mask = "*";

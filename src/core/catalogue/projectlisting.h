@@ -26,7 +26,7 @@ struct FolderListing {
 // when it is empty). The project list passes its mask as both. A folder that
 // holds exactly the names of `known`, its rows as last read, keeps their order with no
 // sort. A folder that cannot be read gives no rows and a count of 0.
-FolderListing listFolder(const std::string& folder, std::string_view mask, std::string_view countMask,
+[[nodiscard]] FolderListing listFolder(const std::string& folder, std::string_view mask, std::string_view countMask,
                          platform::NameCollator& collator, const FolderRows& known = {});
 
 } // namespace quintavo

@@ -13,14 +13,14 @@ public:
     // The rows were read where the list's owner asked for it.
     void readDone() { m_pending = false; }
     // The list's font or row height really changed.
-    bool requested(bool changing, bool shown);
+    [[nodiscard]] bool requested(bool changing, bool shown);
     // The change under way has ended.
-    bool changeEnded(bool shown) { return due(false, shown); }
+    [[nodiscard]] bool changeEnded(bool shown) { return due(false, shown); }
     // The list shows.
-    bool shown(bool changing);
+    [[nodiscard]] bool shown(bool changing);
 
 private:
-    bool due(bool changing, bool shown);
+    [[nodiscard]] bool due(bool changing, bool shown);
 
     bool m_pending = true; // nothing read yet
     bool m_everShown = false;

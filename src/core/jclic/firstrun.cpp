@@ -47,8 +47,9 @@ void answerFirstRunQuestions(const std::string& projectsFolder)
     // A folder named but missing brings JClic's question back: it is named only once made.
     if (!plan.dataFolder.empty() && !makeDataFolder(plan))
         std::erase_if(plan.toStore, [](const auto& entry) { return entry.first == kDataFolderKey; });
+    // Answers that cannot be stored leave JClic asking its questions, as without us.
     if (!plan.toStore.empty())
-        platform::addUserPreferences(kPreferencesNode, plan.toStore);
+        static_cast<void>(platform::addUserPreferences(kPreferencesNode, plan.toStore));
 }
 
 void FirstRunAnswering::start(std::string projectsFolder)

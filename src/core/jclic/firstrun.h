@@ -20,7 +20,7 @@ public:
 
     // Whether the thread still runs: a process ending then must end at once, rather than
     // wait for a home that stopped answering.
-    bool underWay() const { return m_running.use_count() > 1; }
+    [[nodiscard]] bool underWay() const { return m_running.use_count() > 1; }
 
 private:
     std::shared_ptr<const bool> m_running = std::make_shared<const bool>(true);

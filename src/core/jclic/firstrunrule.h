@@ -22,13 +22,13 @@ inline constexpr std::string_view kDataFolderName = "JClic";
 // The language JClic is told to speak for a user whose locale is `localeName` ("ca_ES.UTF-8",
 // "ca@valencia", "pt-BR"): the locale's language when JClic ships its messages in it,
 // otherwise Spanish.
-std::string jclicLanguageFor(std::string_view localeName);
+[[nodiscard]] std::string jclicLanguageFor(std::string_view localeName);
 
 // The files a school may put in place to answer for every user: JClic reads the first of
 // them that exists, in this order, whenever its node holds no key at all. Its places are
 // the working folder JClic starts in (the launcher's projects folder), the user home and
 // the Java runtime's "lib" folder; an empty place is left out.
-std::vector<std::string> schoolAnswerFiles(std::string_view projectsFolder, std::string_view userHome,
+[[nodiscard]] std::vector<std::string> schoolAnswerFiles(std::string_view projectsFolder, std::string_view userHome,
                                            std::string_view javaRuntime, char separator);
 
 struct FirstRunFacts {
@@ -57,6 +57,6 @@ struct FirstRunPlan {
 
 // What to answer: nothing while the school's file would still be read (the node is empty
 // and such a file is in place); otherwise each missing answer, and the data folder.
-FirstRunPlan planFirstRunAnswers(const FirstRunFacts& facts);
+[[nodiscard]] FirstRunPlan planFirstRunAnswers(const FirstRunFacts& facts);
 
 } // namespace quintavo::jclic

@@ -16,17 +16,17 @@ namespace quintavo::jclic {
 // The registry name of the preference key `javaName`. Java writes a name holding
 // anything outside 0x20-0x7F in another code (base 64 after "/!"), which the keys JClic
 // asks for never need: nothing for such a name.
-std::optional<std::string> registryName(std::u16string_view javaName);
+[[nodiscard]] std::optional<std::string> registryName(std::u16string_view javaName);
 
 // The key a registry name stands for; nothing for a name in the base 64 code, whose key
 // the launcher never needs to know.
-std::optional<std::u16string> javaName(std::string_view registryName);
+[[nodiscard]] std::optional<std::u16string> javaName(std::string_view registryName);
 
 // The registry data of the preference value `javaValue`.
-std::string registryValue(std::u16string_view javaValue);
+[[nodiscard]] std::string registryValue(std::u16string_view javaValue);
 
 // The value registry data stands for, read as Java reads it: "/u" with fewer than four
 // characters after it ends the value.
-std::u16string javaValue(std::string_view registryValue);
+[[nodiscard]] std::u16string javaValue(std::string_view registryValue);
 
 } // namespace quintavo::jclic

@@ -27,12 +27,12 @@ inline constexpr std::array<InstallerRow, 3> kInstallers{{
 // The full paths of the installers to start, in table order. Each row is a test of its
 // own: the choice's text is read afresh for it and compared whole, letter case and
 // blanks included.
-std::vector<std::string> matchingInstallers(std::string_view baseFolder,
+[[nodiscard]] std::vector<std::string> matchingInstallers(std::string_view baseFolder,
                                             const std::function<std::string()>& readChoice);
 
 // An installer's start: the path alone as the argument vector, and quoted as the line, in
 // the installer's own folder. Not among the projects: an installer that an administrator
 // runs elevated loads the DLLs of its working folder, and teachers may write there.
-platform::ProgramCommand installerCommand(const std::string& path);
+[[nodiscard]] platform::ProgramCommand installerCommand(const std::string& path);
 
 } // namespace quintavo

@@ -12,7 +12,7 @@ namespace quintavo {
 // An empty entry and "." name the working folder, and any other relative entry a folder
 // below it; the launcher's working folder is the project folder, which whoever adds
 // projects can write, so a program found there must never run in Java's place.
-std::vector<std::string> programSearchFolders(std::string_view searchList, char separator,
+[[nodiscard]] std::vector<std::string> programSearchFolders(std::string_view searchList, char separator,
                                               bool (*isAbsolute)(std::string_view));
 
 } // namespace quintavo

@@ -47,7 +47,7 @@ inline constexpr int kDarkestShade = 200;  // darker
 // system's frame colour `outline` goes round the frame. Held down, the frame is sunken
 // (two rings) and the caption moves right and down; a flat frame is one thin raised ring
 // until the pointer is over it; otherwise the frame is raised, two rings.
-ButtonFace buttonFace(const Bounds& rect, design::Colour face, design::ButtonFrame frame, ButtonState state,
+[[nodiscard]] ButtonFace buttonFace(const Bounds& rect, design::Colour face, design::ButtonFrame frame, ButtonState state,
                       design::Colour outline);
 
 } // namespace quintavo::layout

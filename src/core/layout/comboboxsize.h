@@ -11,12 +11,12 @@ inline constexpr int kComboTextLimit = 255;
 
 // The frame a box designed `designedHeight` high with a font whose cell is
 // `designedCellHeight` high keeps at every font size.
-int comboFrameHeight(int designedHeight, int designedCellHeight);
+[[nodiscard]] int comboFrameHeight(int designedHeight, int designedCellHeight);
 
 // The box's height for its font: the line is the stored height when that is positive (a
 // cell height asked for as such), else the cell height measured for it; plus the frame.
 // Only a character height is measured: the cell heights a rescale step passes through
 // are never shown, and measuring each would load a font for it.
-int comboHeightForFont(int fontHeight, const std::function<int()>& measureCellHeight, int frameHeight);
+[[nodiscard]] int comboHeightForFont(int fontHeight, const std::function<int()>& measureCellHeight, int frameHeight);
 
 } // namespace quintavo::layout

@@ -11,10 +11,10 @@ inline constexpr int kDesignPixelsPerInch = 96;
 inline constexpr int kDesignTextHeight = 13;
 
 // The window font's text height at `pixelsPerInch`.
-int windowTextHeight(int pixelsPerInch);
+[[nodiscard]] int windowTextHeight(int pixelsPerInch);
 
 // `value` scaled by textHeight / 13, rounded as integer scaling on the desktop does
 // (halves away from zero).
-int scaleForText(int value, int textHeight);
+[[nodiscard]] int scaleForText(int value, int textHeight);
 
 } // namespace quintavo::layout

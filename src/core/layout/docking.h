@@ -19,6 +19,6 @@ struct DockItem {
 // order, top to bottom: top items stack downward from the top edge in that order, keeping
 // their heights; bottom items stack upward from the bottom edge, the last one nearest to
 // it; the client item takes what is left. Free items keep their bounds.
-std::vector<Bounds> dock(const Bounds& area, const std::vector<DockItem>& items);
+[[nodiscard]] std::vector<Bounds> dock(const Bounds& area, const std::vector<DockItem>& items);
 
 } // namespace quintavo::layout

@@ -19,7 +19,7 @@ public:
     // docked one where docking inside `area` puts it.
     void realign(const Bounds& area, const std::vector<LayoutNode*>& children);
 
-    const std::vector<LayoutNode*>& order() const { return m_order; }
+    [[nodiscard]] const std::vector<LayoutNode*>& order() const { return m_order; }
 
 private:
     std::vector<LayoutNode*> m_order;

@@ -28,12 +28,12 @@ inline constexpr int kMinimumRowHeight = 18;
 
 // The system's small icon on a screen of `pixelsPerInch`: 16 pixels at 96, scaled as the
 // system scales its metrics (halves away from zero): 20 at 120, 24 at 144, 32 at 192.
-int smallIconSize(int pixelsPerInch);
+[[nodiscard]] int smallIconSize(int pixelsPerInch);
 
-FileRowLayout fileRowLayout(const Bounds& row, int textHeight, int iconSize);
+[[nodiscard]] FileRowLayout fileRowLayout(const Bounds& row, int textHeight, int iconSize);
 
 // A row's height for a font whose character cell is `cellHeight` high: one less, but at
 // least 18.
-int rowHeightForCell(int cellHeight);
+[[nodiscard]] int rowHeightForCell(int cellHeight);
 
 } // namespace quintavo::layout

@@ -11,6 +11,6 @@ enum class FocusStep { Forward, Backward };
 // Among `count` controls that take the focus in turn, the one after (or before) the
 // `current` one, wrapping around; the first (or the last) when none of them has the focus;
 // none when there are none.
-std::optional<std::size_t> nextFocusStop(std::size_t count, std::optional<std::size_t> current, FocusStep step);
+[[nodiscard]] std::optional<std::size_t> nextFocusStop(std::size_t count, std::optional<std::size_t> current, FocusStep step);
 
 } // namespace quintavo::layout

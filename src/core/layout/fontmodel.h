@@ -9,9 +9,9 @@ namespace quintavo::layout {
 // inch, rounded to the nearest integer with halves away from zero.
 
 // -(pixelHeight x 72 / pixelsPerInch), rounded.
-int pointsFromPixelHeight(int pixelHeight, int pixelsPerInch);
+[[nodiscard]] int pointsFromPixelHeight(int pixelHeight, int pixelsPerInch);
 
 // -(points x pixelsPerInch / 72), rounded: setting a point size gives a character height.
-int pixelHeightFromPoints(int points, int pixelsPerInch);
+[[nodiscard]] int pixelHeightFromPoints(int points, int pixelsPerInch);
 
 } // namespace quintavo::layout

@@ -43,10 +43,10 @@ protected:
 class ChangeNesting {
 public:
     // True when this begins the outermost change.
-    bool enter() { return m_depth++ == 0; }
+    [[nodiscard]] bool enter() { return m_depth++ == 0; }
     // True when this ends the outermost change; an end without a beginning is ignored.
-    bool leave() { return m_depth > 0 && --m_depth == 0; }
-    bool active() const { return m_depth > 0; }
+    [[nodiscard]] bool leave() { return m_depth > 0 && --m_depth == 0; }
+    [[nodiscard]] bool active() const { return m_depth > 0; }
 
 private:
     int m_depth = 0;

@@ -7,6 +7,6 @@ namespace quintavo::layout {
 
 // A panel's client area less 1 pixel on each side for every bevel it draws: where its
 // children dock and its caption is centred. Never less than empty.
-Bounds insideBevels(Size client, design::Bevel outer, design::Bevel inner);
+[[nodiscard]] Bounds insideBevels(Size client, design::Bevel outer, design::Bevel inner);
 
 } // namespace quintavo::layout

@@ -45,7 +45,7 @@ struct Captured {
 
 // Takes the control's bounds against its container's client size, its font against its
 // own client size, and its item height against its own client height.
-Captured capture(const Rescalable& control, Size container);
+[[nodiscard]] Captured capture(const Rescalable& control, Size container);
 
 // Applies the proportions for the container's new client size: the bounds first, then,
 // for a control whose height follows its font, the font height that brings it to its new

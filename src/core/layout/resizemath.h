@@ -37,33 +37,33 @@ struct FontProportions {
 
 // Nothing is taken against a container with no width or no height: such a control is
 // never moved or resized.
-std::optional<BoundsProportions> captureBounds(Bounds bounds, Size container);
+[[nodiscard]] std::optional<BoundsProportions> captureBounds(Bounds bounds, Size container);
 
 // Nothing is taken for a control with no client width or no client height.
-std::optional<FontProportions> captureFont(int points, Size ownClient);
+[[nodiscard]] std::optional<FontProportions> captureFont(int points, Size ownClient);
 
 // Nothing is taken for a control with no client height.
-std::optional<float> captureItemHeight(int itemHeight, int ownClientHeight);
+[[nodiscard]] std::optional<float> captureItemHeight(int itemHeight, int ownClientHeight);
 
 // Each value is the product of the container's side and its proportion, formed exactly
 // and rounded to the nearest integer, an exact half to the even neighbour.
-Bounds scaledBounds(const BoundsProportions& proportions, Size container);
+[[nodiscard]] Bounds scaledBounds(const BoundsProportions& proportions, Size container);
 
 // The smaller of the two candidates (each product rounded to a float), truncated toward
 // zero. The caller raises a result that the font reports as 0 points to 1 point.
-int scaledPoints(const FontProportions& proportions, Size ownClient);
+[[nodiscard]] int scaledPoints(const FontProportions& proportions, Size ownClient);
 
 // The exact product truncated toward zero; 0 means "leave the item height as it is".
-int scaledItemHeight(float proportion, int ownClientHeight);
+[[nodiscard]] int scaledItemHeight(float proportion, int ownClientHeight);
 
 // Rounds an exact product to the nearest integer, an exact half to the even neighbour.
-int roundHalfEven(double value);
+[[nodiscard]] int roundHalfEven(double value);
 
 // The combo box step. A combo box's height follows its font, so before its font is
 // scaled its font is set to the cell height that brings the box to its target height:
 // first a negative (character) height becomes the positive (points x ppi) / 72, integer
 // division; then the font's pixel height becomes target - (box height - font height).
-int comboCellHeightFromPoints(int points, int pixelsPerInch);
-int comboFontHeightForTarget(int targetHeight, int boxHeight, int fontPixelHeight);
+[[nodiscard]] int comboCellHeightFromPoints(int points, int pixelsPerInch);
+[[nodiscard]] int comboFontHeightForTarget(int targetHeight, int boxHeight, int fontPixelHeight);
 
 } // namespace quintavo::layout

@@ -7,7 +7,7 @@ namespace quintavo::layout {
 
 // numerator / denominator to the nearest integer, halves away from zero, as integer
 // scaling on the desktop rounds. Wide arithmetic keeps products from overflowing.
-constexpr int divideRounded(std::int64_t numerator, std::int64_t denominator)
+[[nodiscard]] constexpr int divideRounded(std::int64_t numerator, std::int64_t denominator)
 {
     const bool negative = (numerator < 0) != (denominator < 0);
     const std::int64_t top = numerator < 0 ? -numerator : numerator;

@@ -9,7 +9,7 @@ namespace quintavo::layout {
 // value by factor / 100 and, past full value, takes the excess from the saturation;
 // darker() divides the value by factor / 100. Hue and saturation are kept; a grey stays
 // a grey.
-design::Colour lighter(design::Colour colour, int factor);
-design::Colour darker(design::Colour colour, int factor);
+[[nodiscard]] design::Colour lighter(design::Colour colour, int factor);
+[[nodiscard]] design::Colour darker(design::Colour colour, int factor);
 
 } // namespace quintavo::layout

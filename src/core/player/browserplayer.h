@@ -17,7 +17,7 @@ public:
     // Makes `project` the page's choice. The page's address when the browser is to be
     // opened on it (no page is following the choices); nothing when a page already
     // follows them, or when the server cannot start.
-    std::optional<std::string> choose(std::string_view baseFolder, const std::string& project);
+    [[nodiscard]] std::optional<std::string> choose(std::string_view baseFolder, const std::string& project);
 
     // Whether the server is answering a request now (see PlayerServer).
     [[nodiscard]] bool servingUnderWay() const { return m_server && m_server->servingUnderWay(); }

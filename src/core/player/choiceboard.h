@@ -35,14 +35,14 @@ public:
     // Makes `projectPath` the current choice. True when the browser is to be opened on
     // the page: no page has asked for the choice within kQuietPage, and none is still
     // starting from an earlier opening.
-    bool choose(const std::string& projectPath, Clock::time_point now);
+    [[nodiscard]] bool choose(const std::string& projectPath, Clock::time_point now);
 
     // The page asked for the current choice.
-    std::optional<CurrentChoice> polled(Clock::time_point now);
+    [[nodiscard]] std::optional<CurrentChoice> polled(Clock::time_point now);
 
-    std::optional<CurrentChoice> current() const;
-    std::size_t rows() const;
-    std::optional<std::string> projectPath(std::size_t row) const;
+    [[nodiscard]] std::optional<CurrentChoice> current() const;
+    [[nodiscard]] std::size_t rows() const;
+    [[nodiscard]] std::optional<std::string> projectPath(std::size_t row) const;
 
 private:
     mutable std::mutex m_mutex;
@@ -54,6 +54,6 @@ private:
 
 // The name a page shows for the project at `path`: its file name less ".jclic.zip" or
 // ".zip" (any letter case), in UTF-8 with each byte that is not UTF-8 shown as U+FFFD.
-std::string projectTitle(const std::string& path);
+[[nodiscard]] std::string projectTitle(const std::string& path);
 
 } // namespace quintavo::player

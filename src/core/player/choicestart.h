@@ -20,7 +20,7 @@ enum class ProjectPlayer {
 };
 
 // The rule, from what the launcher found.
-ProjectPlayer playerFor(bool javaFound, bool archivePresent, bool browserPlayerPresent);
+[[nodiscard]] ProjectPlayer playerFor(bool javaFound, bool archivePresent, bool browserPlayerPresent);
 
 // What the front end starts for a choice: JClic's command, or the browser on the page's
 // address (only when no page follows the choices already, and never for no project).
@@ -31,6 +31,6 @@ struct ChoiceStart {
 
 // Looks for `java` as the program start does and for the two archives in the install
 // folder, then applies playerFor().
-ChoiceStart startForChoice(std::string_view baseFolder, const std::string& project, BrowserPlayer& browser);
+[[nodiscard]] ChoiceStart startForChoice(std::string_view baseFolder, const std::string& project, BrowserPlayer& browser);
 
 } // namespace quintavo::player

@@ -34,6 +34,6 @@ struct ParsedRequest {
 // header is a token, a colon and a value of visible characters, blanks and tabs. A
 // folded line, a second Host, a body (a Content-Length other than 0, any
 // Transfer-Encoding) and a NUL anywhere make it a bad request.
-ParsedRequest parseRequest(std::string_view received);
+[[nodiscard]] ParsedRequest parseRequest(std::string_view received);
 
 } // namespace quintavo::player

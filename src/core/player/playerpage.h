@@ -17,15 +17,15 @@ inline constexpr std::string_view kProjectFolderName = "proyecto/";
 inline constexpr std::string_view kProjectSuffix = ".jclic.zip";
 
 // The page: Spanish, the player across the whole window, `title` (UTF-8) as its title.
-std::string pageHtml(std::string_view title);
+[[nodiscard]] std::string pageHtml(std::string_view title);
 
 // The page's script: JClic's options before the player's script runs, then, once the
 // page has loaded, the choice asked for four times a second and each new one loaded into the
 // same player.
-std::string_view pageScript();
+[[nodiscard]] std::string_view pageScript();
 
 // What the page asks for four times a second: the choice's number, title and the project's
 // address relative to the page; {} before any choice.
-std::string choiceJson(const std::optional<CurrentChoice>& choice);
+[[nodiscard]] std::string choiceJson(const std::optional<CurrentChoice>& choice);
 
 } // namespace quintavo::player

@@ -39,15 +39,15 @@ struct SiteKey {
 // 421; a method other than GET and HEAD 405; then 200 for the names above, each compared
 // whole and undecoded (a query is ignored), and 404 for everything else, a wrong or missing
 // token and a row not chosen included. No part of the target ever names a file.
-Route route(const ParsedRequest& parsed, const SiteKey& key, std::size_t projectRows);
+[[nodiscard]] Route route(const ParsedRequest& parsed, const SiteKey& key, std::size_t projectRows);
 
 // The head of a response with a body of `length` bytes, closing the connection, with the
 // headers every answer carries: no caching, no type sniffing, no referrer, and a content
 // policy that lets the page load only from this server (with data: and blob: for the
 // media the player unpacks).
-std::string responseHead(int status, std::string_view contentType, std::uint64_t length);
+[[nodiscard]] std::string responseHead(int status, std::string_view contentType, std::uint64_t length);
 
 // The content type of each resource.
-std::string_view contentType(Resource resource);
+[[nodiscard]] std::string_view contentType(Resource resource);
 
 } // namespace quintavo::player

@@ -23,7 +23,7 @@ inline constexpr int kMaxConnections = 16;
 class PlayerServer {
 public:
     // Nothing when the system gives no random token or no listening socket.
-    static std::unique_ptr<PlayerServer> start(std::string playerScriptPath);
+    [[nodiscard]] static std::unique_ptr<PlayerServer> start(std::string playerScriptPath);
 
     // Asks the threads to end, and never waits for them: one may be held by a share that
     // does not answer, and the server ends with the launcher anyway.
@@ -32,9 +32,9 @@ public:
     PlayerServer& operator=(const PlayerServer&) = delete;
 
     // The page's address: "http://127.0.0.1:<port>/<token>/".
-    std::string pageAddress() const;
+    [[nodiscard]] std::string pageAddress() const;
 
-    ChoiceBoard& choices();
+    [[nodiscard]] ChoiceBoard& choices();
 
     // Whether a connection is being served; one may be held by a share that stopped
     // answering, so a process that must not wait for its threads ends at once.

@@ -35,7 +35,7 @@ inline constexpr std::string_view kJoined{detail::kJoinedCharacters<parts...>.da
 inline constexpr std::string_view kApplicationTitle = "Quintavo 1.0";
 
 // The window's own caption: the title, three blanks and the maker's web address.
-inline std::string windowCaption(std::string_view webAddress)
+[[nodiscard]] inline std::string windowCaption(std::string_view webAddress)
 {
     return std::string(kApplicationTitle).append("   ").append(webAddress);
 }
@@ -69,7 +69,7 @@ inline constexpr std::string_view kInvalidFileName = "Invalid filename";      //
 inline constexpr std::string_view kTooManyOpenFiles = "Too many open files";
 inline constexpr std::string_view kFileAccessDenied = "File access denied";
 // Any other reason, with the system's own number for it.
-inline std::string inOutError(int systemCode)
+[[nodiscard]] inline std::string inOutError(int systemCode)
 {
     return "I/O error " + std::to_string(systemCode);
 }
@@ -94,7 +94,7 @@ inline constexpr std::string_view kOutputNotWritten = "quintavo: no se puede esc
 inline constexpr std::string_view kNoDisplay =
     "quintavo: no hay pantalla donde abrir la ventana (DISPLAY no está definida).";
 // The named display cannot be opened.
-inline std::string displayNotOpened(std::string_view display)
+[[nodiscard]] inline std::string displayNotOpened(std::string_view display)
 {
     return std::string("quintavo: no se puede abrir la pantalla «").append(display).append("».");
 }

@@ -17,6 +17,6 @@ inline constexpr std::string_view kChildUtf8Locale = "C.UTF-8";
 // Otherwise only the variable that decides the program's character set changes: LC_ALL
 // when it is set (it overrides every other one), LC_CTYPE when it is not; the other
 // categories (messages, collation, LANG) keep their values.
-std::vector<std::string> childEnvironment(std::vector<std::string> environment, bool launcherIsUtf8);
+[[nodiscard]] std::vector<std::string> childEnvironment(std::vector<std::string> environment, bool launcherIsUtf8);
 
 } // namespace quintavo

@@ -17,7 +17,7 @@ public:
             ::close(m_fd);
     }
 
-    int get() const { return m_fd; }
+    [[nodiscard]] int get() const { return m_fd; }
 
 private:
     int m_fd = -1;

@@ -6,6 +6,6 @@
 namespace quintavo::platform {
 
 // The neutral reason for an errno value from chdir, open or fchdir.
-FolderError folderErrorOf(int error);
+[[nodiscard]] FolderError folderErrorOf(int error);
 
 } // namespace quintavo::platform

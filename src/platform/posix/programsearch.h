@@ -9,6 +9,6 @@ namespace quintavo::platform {
 // The files a program named `name` may be, in the order they are tried: itself when it
 // names a folder; otherwise `name` in each absolute PATH folder, in order, never in the
 // working folder.
-std::vector<std::string> programCandidates(const std::string& name);
+[[nodiscard]] std::vector<std::string> programCandidates(const std::string& name);
 
 } // namespace quintavo::platform

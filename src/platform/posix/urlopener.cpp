@@ -7,7 +7,7 @@ namespace quintavo::platform {
 // desktop; it is found on PATH like any program named bare, never in the working folder.
 std::optional<StartedProgram> openUrl(const std::string& url)
 {
-    return startProgram({{"xdg-open", url}, "xdg-open " + url});
+    return startProgram({{"xdg-open", url}, "xdg-open " + url, {}});
 }
 
 } // namespace quintavo::platform

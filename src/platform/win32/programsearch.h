@@ -10,6 +10,6 @@ namespace quintavo::platform {
 // looked for in (the launcher's folder, the system folders, then PATH's absolute
 // folders, never the working folder), ".exe" added when it names no extension; empty
 // when it is nowhere.
-std::wstring findProgram(std::string_view program);
+[[nodiscard]] std::wstring findProgram(std::string_view program);
 
 } // namespace quintavo::platform

@@ -29,11 +29,11 @@ struct StartCalls {
 };
 
 // The real steps: no console window, shown normally.
-StartCalls systemStartCalls();
+[[nodiscard]] StartCalls systemStartCalls();
 
 // startProgram() over the given steps: a program refused for want of elevation is
 // started again through the shell, which asks for the administrator's consent; any other
 // failure starts nothing.
-std::optional<StartedProgram> startProgram(const ProgramCommand& command, const StartCalls& calls);
+[[nodiscard]] std::optional<StartedProgram> startProgram(const ProgramCommand& command, const StartCalls& calls);
 
 } // namespace quintavo::platform

@@ -10,9 +10,9 @@ namespace quintavo::platform {
 // made absolute and given the "\\?\" prefix ("\\?\UNC\" for a share), which lifts the
 // MAX_PATH limit of the functions that read names. Shorter paths go as written, so a
 // relative path stays relative.
-std::wstring systemPath(std::string_view path);
+[[nodiscard]] std::wstring systemPath(std::string_view path);
 
 // The system path of `name` inside `folder`: the one place this layer joins a path.
-std::wstring systemPath(std::string_view folder, std::string_view name);
+[[nodiscard]] std::wstring systemPath(std::string_view folder, std::string_view name);
 
 } // namespace quintavo::platform

@@ -12,7 +12,7 @@ namespace quintavo::platform {
 // closing zero left out, when the text fits; otherwise the room it needs, or the room it
 // had when it cut the text; 0 when there is no text.
 template <typename Fill>
-std::wstring systemText(Fill fill)
+[[nodiscard]] std::wstring systemText(Fill fill)
 {
     std::wstring text(260, L'\0');
     for (;;) {

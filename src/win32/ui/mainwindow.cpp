@@ -55,8 +55,9 @@ std::array<std::string_view, kInstallers.size()> installChoices()
 
 void start(const platform::ProgramCommand& command)
 {
-    // Never waited for, and a failed start is not reported.
-    platform::startProgram(command);
+    // Never waited for, and a failed start is not reported; Windows keeps nothing of a
+    // started program to collect.
+    static_cast<void>(platform::startProgram(command));
 }
 
 } // namespace
@@ -175,7 +176,7 @@ void MainWindow::onProjectChosen()
     if (chosen.program)
         start(*chosen.program);
     if (chosen.pageAddress)
-        platform::openUrl(*chosen.pageAddress);
+        static_cast<void>(platform::openUrl(*chosen.pageAddress));
 }
 
 void MainWindow::onExitClicked()

@@ -12,6 +12,18 @@ namespace {
 using Clock = ChoiceBoard::Clock;
 const Clock::time_point kStart{1h};
 
+// A choice made before what a test looks at, whether or not it opens the page.
+void chooseBefore(ChoiceBoard& board, const std::string& projectPath, Clock::time_point now)
+{
+    static_cast<void>(board.choose(projectPath, now));
+}
+
+// The page asks for the choice, and what it is told is not what the test looks at.
+void pagePolls(ChoiceBoard& board, Clock::time_point now)
+{
+    static_cast<void>(board.polled(now));
+}
+
 TEST(ChoiceBoardTest, TheFirstChoiceOpensThePage)
 {
     ChoiceBoard board;
@@ -27,10 +39,10 @@ TEST(ChoiceBoardTest, TheFirstChoiceOpensThePage)
 TEST(ChoiceBoardTest, APollingPageFollowsTheChoices)
 {
     ChoiceBoard board;
-    board.choose("/p/A.jclic.zip", kStart);
-    board.polled(kStart + 2s);
+    chooseBefore(board, "/p/A.jclic.zip", kStart);
+    pagePolls(board, kStart + 2s);
     EXPECT_FALSE(board.choose("/p/B.jclic.zip", kStart + 2500ms));
-    board.polled(kStart + 3s);
+    pagePolls(board, kStart + 3s);
     EXPECT_FALSE(board.choose("/p/A.jclic.zip", kStart + 5900ms));
     ASSERT_TRUE(board.current());
     EXPECT_EQ(board.current()->number, 3u);
@@ -44,8 +56,8 @@ TEST(ChoiceBoardTest, APollingPageFollowsTheChoices)
 TEST(ChoiceBoardTest, APageQuietForAFewSecondsIsOpenedAgain)
 {
     ChoiceBoard board;
-    board.choose("/p/A.jclic.zip", kStart);
-    board.polled(kStart + 2s);
+    chooseBefore(board, "/p/A.jclic.zip", kStart);
+    pagePolls(board, kStart + 2s);
     EXPECT_TRUE(board.choose("/p/B.jclic.zip", kStart + 2s + kQuietPage));
 }
 
@@ -54,13 +66,13 @@ TEST(ChoiceBoardTest, APageQuietForAFewSecondsIsOpenedAgain)
 TEST(ChoiceBoardTest, ChoicesWaitForAPageStillStarting)
 {
     ChoiceBoard board;
-    board.choose("/p/A.jclic.zip", kStart);
+    chooseBefore(board, "/p/A.jclic.zip", kStart);
     EXPECT_FALSE(board.choose("/p/B.jclic.zip", kStart + 1s));
     EXPECT_FALSE(board.choose("/p/C.jclic.zip", kStart + kPageStartGrace - 1ms));
     EXPECT_TRUE(board.choose("/p/D.jclic.zip", kStart + kPageStartGrace));
 
     // The page then polls, and goes quiet.
-    board.polled(kStart + kPageStartGrace + 1s);
+    pagePolls(board, kStart + kPageStartGrace + 1s);
     EXPECT_FALSE(board.choose("/p/E.jclic.zip", kStart + kPageStartGrace + 3s));
     EXPECT_TRUE(board.choose("/p/F.jclic.zip", kStart + kPageStartGrace + 1s + kQuietPage));
     EXPECT_FALSE(board.choose("/p/G.jclic.zip", kStart + kPageStartGrace + 1s + kQuietPage + 1s))

@@ -37,7 +37,7 @@ using platform::StartedProgram;
 // Starts a program from its argument vector alone, the form POSIX runs.
 std::optional<StartedProgram> startProgram(const std::vector<std::string>& arguments)
 {
-    return platform::startProgram({arguments, {}});
+    return platform::startProgram({arguments, {}, {}});
 }
 
 constexpr auto kPatience = std::chrono::seconds(10);

@@ -74,7 +74,7 @@ protected:
         const std::string before = currentFolder();
         std::string message;
         try {
-            enterProjectFolder(folder);
+            static_cast<void>(enterProjectFolder(folder));
         } catch (const InOutError& error) {
             message = error.what();
         }
@@ -197,7 +197,7 @@ TEST_F(EnterProjectFolderTest, RefusedAccessIsReported)
                 if (chdir(open.c_str()) != 0)
                     return false;
                 try {
-                    enterProjectFolder(folder);
+                    static_cast<void>(enterProjectFolder(folder));
                     std::fprintf(stderr, "%s was entered\n", folder.c_str());
                     passed = false;
                 } catch (const InOutError& error) {
@@ -231,7 +231,7 @@ TEST_F(EnterProjectFolderTest, RunningOutOfDescriptorsIsReported)
             return false;
         std::exception_ptr failure;
         try {
-            enterProjectFolder(folder);
+            static_cast<void>(enterProjectFolder(folder));
         } catch (...) {
             failure = std::current_exception();
         }

@@ -144,7 +144,7 @@ TEST_F(ProjectFolderTest, SaysWhyTheProjectFolderCannotBeEntered)
     };
     for (const Row& row : rows) {
         try {
-            enterProjectFolder(row.folder);
+            static_cast<void>(enterProjectFolder(row.folder));
             ADD_FAILURE() << row.folder << " was entered";
         } catch (const InOutError& error) {
             EXPECT_EQ(error.what(), row.message) << row.folder;
