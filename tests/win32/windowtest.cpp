@@ -184,6 +184,21 @@ TEST_F(WindowTest, TypingSelectsTheRowStartingWithWhatWasTyped)
     EXPECT_EQ(list.selectedFilePath(), folder.path() + "\\Colores.zip");
 }
 
+TEST_F(WindowTest, ADoubleClickOnARowRaisesTheClickTwice)
+{
+    const ProjectFolder folder({"a.zip", "b.zip"});
+    FileListBox& list = shownList(folder);
+    std::vector<int> clicks;
+    list.onClick = [&] { clicks.push_back(list.selectedRow()); };
+
+    // The system sends a double click's second press as a message of its own.
+    const auto rowHeight = static_cast<int>(SendMessageW(list.hwnd(), LB_GETITEMHEIGHT, 0, 0));
+    const LPARAM secondRow = MAKELPARAM(5, rowHeight + rowHeight / 2);
+    for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+        SendMessageW(list.hwnd(), message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, secondRow);
+    EXPECT_EQ(clicks, (std::vector<int>{1, 1}));
+}
+
 TEST_F(WindowTest, ARealChangeOfFontRereadsTheFolderAndDropsTheSelection)
 {
     const ProjectFolder folder({"a.zip", "b.zip"});

@@ -33,4 +33,8 @@ std::vector<std::string> matchingInstallers(std::string_view baseFolder,
 // runs elevated loads the DLLs of its working folder, and teachers may write there.
 platform::ProgramCommand installerCommand(const std::string& path);
 
+// What the install button starts: the start of each matching installer, in table order.
+[[nodiscard]] std::vector<platform::ProgramCommand> installerStarts(std::string_view baseFolder,
+                                                                    const std::function<std::string()>& readChoice);
+
 } // namespace quintavo

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/catalogue/session.h"
 #include "core/player/browserplayer.h"
 #include "platform/programstart.h"
 
@@ -32,5 +33,11 @@ struct ChoiceStart {
 // Looks for `java` as the program start does and for the two archives in the install
 // folder, then applies playerFor().
 ChoiceStart startForChoice(std::string_view baseFolder, const std::string& project, BrowserPlayer& browser);
+
+// A choice in the project list, whatever raised it: the selected path (empty for none)
+// becomes the session's current project when it fits the list's mask, and the answer is
+// what to start for the current project, which the front end hands to its starter.
+[[nodiscard]] ChoiceStart startForListChoice(Session& session, std::string_view listMask, const std::string& selectedPath,
+                                             BrowserPlayer& browser);
 
 } // namespace quintavo::player

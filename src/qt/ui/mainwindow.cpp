@@ -15,7 +15,6 @@
 #include "programstarter.h"
 #include "resizer/resizerpanel.h"
 
-#include "core/catalogue/clickrule.h"
 #include "core/catalogue/installlayout.h"
 #include "core/catalogue/projectcount.h"
 #include "core/launch/installertable.h"
@@ -193,13 +192,13 @@ void MainWindow::loadInstallFolder()
 
 void MainWindow::showProjectCount()
 {
-    banner->setCaption(QString::fromStdString(bannerText(projectList->projectCount())));
+    banner->setCaption(QString::fromStdString(bannerText(projectList->projects().count())));
 }
 
 void MainWindow::onProjectChosen()
 {
-    applyClickRule(projectList->projects().mask(), projectList->selectedFilePath(), m_session.currentProject);
-    const player::ChoiceStart start = player::startForChoice(m_session.baseFolder, m_session.currentProject, m_browserPlayer);
+    const player::ChoiceStart start = player::startForListChoice(m_session, projectList->projects().mask(),
+                                                                 projectList->selectedFilePath(), m_browserPlayer);
     if (start.program)
         m_starter->start(*start.program);
     if (start.pageAddress)
@@ -213,10 +212,9 @@ void MainWindow::onExitClicked()
 
 void MainWindow::onInstallClicked()
 {
-    for (const std::string& installer : matchingInstallers(m_session.baseFolder, [this] {
-             return installerChoice->currentText().toStdString();
-         }))
-        m_starter->start(installerCommand(installer));
+    for (const platform::ProgramCommand& installer :
+         installerStarts(m_session.baseFolder, [this] { return installerChoice->currentText().toStdString(); }))
+        m_starter->start(installer);
 }
 
 void MainWindow::onFirstActivation()

@@ -9,7 +9,6 @@
 #include "controls/panel.h"
 #include "resizer/resizerpanel.h"
 
-#include "core/catalogue/clickrule.h"
 #include "core/catalogue/installlayout.h"
 #include "core/catalogue/projectcount.h"
 #include "core/launch/installertable.h"
@@ -170,8 +169,8 @@ void MainWindow::showProjectCount()
 
 void MainWindow::onProjectChosen()
 {
-    applyClickRule(projectList->projects().mask(), projectList->selectedFilePath(), m_session.currentProject);
-    const player::ChoiceStart chosen = player::startForChoice(m_session.baseFolder, m_session.currentProject, m_browserPlayer);
+    const player::ChoiceStart chosen = player::startForListChoice(m_session, projectList->projects().mask(),
+                                                                  projectList->selectedFilePath(), m_browserPlayer);
     if (chosen.program)
         start(*chosen.program);
     if (chosen.pageAddress)
@@ -185,8 +184,9 @@ void MainWindow::onExitClicked()
 
 void MainWindow::onInstallClicked()
 {
-    for (const std::string& installer : matchingInstallers(m_session.baseFolder, [this] { return installerChoice->text(); }))
-        start(installerCommand(installer));
+    for (const platform::ProgramCommand& installer :
+         installerStarts(m_session.baseFolder, [this] { return installerChoice->text(); }))
+        start(installer);
 }
 
 void MainWindow::onFirstActivation()
@@ -223,7 +223,6 @@ void MainWindow::activated()
     // returns give the focus back to the control that had it.
     if (!m_activatedOnce) {
         m_activatedOnce = true;
-        SetFocus(projectList->hwnd());
         onFirstActivation();
         return;
     }
