@@ -16,9 +16,9 @@ namespace {
 using std::chrono::milliseconds;
 
 // Rows in the same order under any collation that knows these letters.
-const std::vector<std::string> kNames{"Animales.zip", "\xC3\x81rbol.zip", "casa.zip", "Colores.zip",
-                                      "\xC3\x91" "and\xC3\xBA.zip", "ola.zip"};
-enum Row { Animales, Arbol, Casa, Colores, Nandu, Ola, None = -1 };
+const std::vector<std::string> kNames{"Animales.zip", "\xC3\x81rbol.zip", "casa.zip", "colegio.zip",
+                                      "Colores.zip", "\xC3\x91" "and\xC3\xBA.zip", "ola.zip"};
+enum Row { Animales, Arbol, Casa, Colegio, Colores, Nandu, Ola, None = -1 };
 
 struct Keystroke {
     const char* text;
@@ -40,19 +40,22 @@ TEST(TypeAheadTest, SelectsTheNextRowStartingWithWhatWasTyped)
 
     const TypingCase cases[] = {
         {"a letter, nothing selected", None, {{"c", 0, Casa}}},
-        {"letters typed at once make one prefix", None, {{"c", 0, Casa}, {"o", 100, Colores}}},
-        {"a prefix no row fits leaves the selection", None, {{"c", 0, Casa}, {"o", 100, Colores}, {"x", 200, None}}},
+        {"letters typed at once make one prefix", None, {{"c", 0, Casa}, {"o", 100, Colegio}}},
+        {"a prefix no row fits leaves the selection", None, {{"c", 0, Casa}, {"o", 100, Colegio}, {"x", 200, None}}},
         {"a letter typed twice at once is a prefix of two", None, {{"c", 0, Casa}, {"c", 100, None}}},
-        {"the interval itself still makes one prefix", None, {{"c", 0, Casa}, {"o", 400, Colores}}},
+        {"the interval itself still makes one prefix", None, {{"c", 0, Casa}, {"o", 400, Colegio}}},
         {"past the interval a letter starts afresh", None, {{"c", 0, Casa}, {"o", 401, Ola}}},
-        {"the same letter later goes to the next row with it", None, {{"c", 0, Casa}, {"c", 500, Colores}, {"c", 1000, Casa}}},
+        {"the same letter later goes to the next row with it", None, {{"c", 0, Casa}, {"c", 500, Colegio}, {"c", 1000, Colores}}},
         {"a clock gone back starts afresh", None, {{"c", 1000, Casa}, {"o", 500, Ola}}},
-        {"a first letter looks past the selected row", Casa, {{"c", 0, Colores}}},
+        {"a first letter looks past the selected row", Casa, {{"c", 0, Colegio}}},
         {"and wraps round to the top", Colores, {{"c", 0, Casa}}},
         {"the selected row as the only fit stays, raising nothing", Animales, {{"a", 0, None}}},
         {"a longer prefix that fits the selected row keeps it", None, {{"c", 0, Casa}, {"a", 50, None}}},
-        {"a longer prefix looks from the selected row", Casa, {{"c", 0, Colores}, {"a", 50, Casa}}},
-        {"letter case is ignored", None, {{"A", 0, Animales}, {"O", 500, Ola}, {"c", 1000, Casa}, {"O", 1100, Colores}}},
+        {"a longer prefix looks from the selected row", Casa, {{"c", 0, Colegio}, {"a", 50, Casa}}},
+        {"a longer prefix stays on the selected row before the next that fits",
+         None,
+         {{"c", 0, Casa}, {"o", 50, Colegio}, {"l", 100, None}, {"o", 150, Colores}}},
+        {"letter case is ignored", None, {{"A", 0, Animales}, {"O", 500, Ola}, {"c", 1000, Casa}, {"O", 1100, Colegio}}},
         {"an accented capital fits its small letter", None, {{"\xC3\xA1", 0, Arbol}}},
         {"an accented letter is not its plain one", Animales, {{"\xC3\xB1", 0, Nandu}, {"n", 500, None}}},
         {"a prefix of letters past ASCII", None, {{"\xC3\x91", 0, Nandu}, {"A", 100, None}, {"x", 150, None}, {"o", 600, Ola}}},
