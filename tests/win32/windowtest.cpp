@@ -55,8 +55,8 @@ TEST_P(RescaleTest, FromTheDesignGivesTheDesignedProportions)
 {
     const test::KnownSize& known = GetParam();
     resizeContent(known.content.width, known.content.height);
-    const Control* const controls[] = {form->exitPanel.get(),      form->banner.get(), form->installBar.get(),
-                                       form->projectList.get(), form->installHint.get(),   form->installButton.get()};
+    const Control* const controls[] = {form->exitPanel,   form->banner,      form->installBar,
+                                       form->projectList, form->installHint, form->installButton};
     for (std::size_t i = 0; i < std::size(controls); ++i) {
         const test::KnownControl& expected = known.controls[i];
         SCOPED_TRACE(std::string(expected.name));

@@ -84,17 +84,12 @@ void MainWindow::loadDesign()
         SendMessageW(hwnd(), WM_SETICON, kind, reinterpret_cast<LPARAM>(icon));
     }
 
-    contentPanel = std::make_unique<ResizerPanel>(this, kWindow.contentPanel);
-    // Children in creation order: the list, the banner, the exit panel, the bottom bar.
-    projectList = std::make_unique<FileListBox>(contentPanel.get(), kWindow.projectList, kWindow.listItemHeight);
-    projectList->projects().setMask(std::string(kProjectMask));
-    banner = std::make_unique<Panel>(contentPanel.get(), kWindow.banner);
-    exitPanel = std::make_unique<Panel>(contentPanel.get(), kWindow.exitPanel);
-    installBar = std::make_unique<Panel>(contentPanel.get(), kWindow.installBar);
-    installHint = std::make_unique<Button>(installBar.get(), kWindow.installHint, kWindow.hintButtonFrame);
-    installButton = std::make_unique<Button>(installBar.get(), kWindow.installButton, kWindow.installButtonFrame);
-    const auto choices = installChoices();
-    installerChoice = std::make_unique<ComboBox>(installBar.get(), kWindow.installerChoice, choices);
+    makeControls([this](layout::design::ControlKind kind, Control* parent,
+                        const layout::design::ControlDesign& designed) -> Control& {
+        std::unique_ptr<Control>& made = m_controls[layout::design::creationIndex(designed)];
+        made = makeControl(kind, parent != nullptr ? *parent : *this, designed);
+        return *made;
+    });
 
     // Docking comes last, so the bars stack in the order of their designed tops.
     for (const layout::design::ControlDesign* docked : layout::design::kDockOrder)
@@ -109,18 +104,26 @@ void MainWindow::loadDesign()
         describeForScreenReaders(controlFor(*described.control), described, projectName);
 }
 
-Control& MainWindow::controlFor(const layout::design::ControlDesign& designed) const
+std::unique_ptr<Control> MainWindow::makeControl(layout::design::ControlKind kind, Control& parent,
+                                                 const layout::design::ControlDesign& designed)
 {
-    const std::pair<const layout::design::ControlDesign*, Control*> controls[] = {
-        {&kWindow.contentPanel, contentPanel.get()},         {&kWindow.projectList, projectList.get()}, {&kWindow.banner, banner.get()},
-        {&kWindow.exitPanel, exitPanel.get()},           {&kWindow.installBar, installBar.get()},       {&kWindow.installHint, installHint.get()},
-        {&kWindow.installButton, installButton.get()}, {&kWindow.installerChoice, installerChoice.get()},
-    };
-    for (const auto& [design, control] : controls) {
-        if (design == &designed)
-            return *control;
+    using layout::design::ControlKind;
+    switch (kind) {
+    case ControlKind::ResizerPanel:
+        return std::make_unique<ResizerPanel>(&parent, designed);
+    case ControlKind::Panel:
+        return std::make_unique<Panel>(&parent, designed);
+    case ControlKind::List: {
+        auto list = std::make_unique<FileListBox>(&parent, designed, kWindow.listItemHeight);
+        list->projects().setMask(std::string(kProjectMask));
+        return list;
     }
-    throw std::logic_error("no control is built from " + std::string(designed.name));
+    case ControlKind::Button:
+        return std::make_unique<Button>(&parent, designed, designed.buttonFrame);
+    case ControlKind::Combo:
+        return std::make_unique<ComboBox>(&parent, designed, installChoices());
+    }
+    throw std::logic_error("a control of no known kind");
 }
 
 std::vector<HWND> MainWindow::tabOrder() const

@@ -5,8 +5,10 @@
 #include "core/catalogue/session.h"
 #include "core/catalogue/projectlisting.h"
 #include "core/jclic/firstrun.h"
+#include "core/layout/windowcontrols.h"
 #include "core/player/browserplayer.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,21 +25,13 @@ class ResizerPanel;
 // The launcher's one window: a column of the exit panel, the project count, the project
 // list and a bar with the installers. Its handlers only wire the catalogue's and the
 // launcher's rules to the controls.
-class MainWindow : public Control {
+class MainWindow : public Control,
+                   public layout::design::WindowControls<Control, ResizerPanel, Panel, FileListBox, Button, ComboBox> {
 public:
     // Builds the window with its controls as designed, owned by `owner`; the window
     // stays hidden.
     explicit MainWindow(HWND owner);
     ~MainWindow() override;
-
-    std::unique_ptr<ResizerPanel> contentPanel;
-    std::unique_ptr<FileListBox> projectList;
-    std::unique_ptr<Panel> banner;
-    std::unique_ptr<Panel> exitPanel;
-    std::unique_ptr<Panel> installBar;
-    std::unique_ptr<Button> installHint;
-    std::unique_ptr<Button> installButton;
-    std::unique_ptr<ComboBox> installerChoice;
 
     // The projects folder listed as openInstall's read lists it, with no window needed:
     // made before the window and handed to listedEarlier(), it stands for that listing.
@@ -68,13 +62,17 @@ protected:
 
 private:
     void loadDesign();
-    // The control built from one row of the designed layout.
-    Control& controlFor(const layout::design::ControlDesign& designed) const;
+    // A control of `kind` inside `parent`, made as the designed layout's row says.
+    static std::unique_ptr<Control> makeControl(layout::design::ControlKind kind, Control& parent,
+                                                const layout::design::ControlDesign& designed);
     void wireEvents();
     // The count banner shows the list's project count.
     void showProjectCount();
     void activated();
 
+    // The window's controls, in the designed creation order: destroyed last first, so
+    // children go before their parents.
+    std::array<std::unique_ptr<Control>, layout::design::kCreationOrder.size()> m_controls;
     std::optional<FolderListing> m_listedEarlier;
     CursorHandle m_customCursor;
     HWND m_lastFocus = nullptr;
