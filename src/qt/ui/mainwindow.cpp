@@ -7,7 +7,6 @@
 #include "controls/geometry.h"
 #include "controls/panel.h"
 #include "controls/panelaccessible.h"
-#include "core/layout/comboboxsize.h"
 #include "core/layout/designedlayout.h"
 #include "core/layout/rescalepass.h"
 #include "cursor/curfile.h"
@@ -45,11 +44,6 @@ QColor qtColour(const layout::design::Colour& colour)
     return QColor(colour.red, colour.green, colour.blue);
 }
 
-FontSpec fontSpec(const layout::design::Font& font)
-{
-    return FontSpec{qtText(font.family), font.height, font.bold};
-}
-
 // The name and bounds every control takes first.
 void takeDesign(QWidget& widget, const layout::design::ControlDesign& design)
 {
@@ -72,7 +66,7 @@ MainWindow::MainWindow(CursorTable& screenCursors, QWidget* parent)
     , m_starter(new ProgramStarter(this))
 {
     loadDesign();
-    layout::scaleDesignForScreen(contentPanel->node());
+    layout::scaleDesignForScreen(*contentPanel);
     wireEvents();
     contentPanel->resizer().designLoaded();
 }
@@ -103,7 +97,7 @@ void MainWindow::loadDesign()
     projectList = new FileListBox(contentPanel);
     takeDesign(*projectList, window.projectList);
     setColor(*projectList, QPalette::Base, qtColour(window.projectList.colour));
-    projectList->setFontSpec(fontSpec(window.projectList.font));
+    projectList->setLayoutFont(window.projectList.font);
     projectList->setMask(std::string(kProjectMask));
     projectList->setItemHeight(window.listItemHeight);
 
@@ -114,7 +108,7 @@ void MainWindow::loadDesign()
                                           std::pair{exitPanel, &window.exitPanel}, std::pair{installBar, &window.installBar}}) {
         takeDesign(*panel, *designed);
         panel->setColor(qtColour(designed->colour));
-        panel->setFontSpec(fontSpec(designed->font));
+        panel->setLayoutFont(designed->font);
         panel->setBevels(designed->outerBevel, designed->innerBevel);
         if (!designed->text.empty())
             panel->setCaption(qtText(designed->text));
@@ -127,16 +121,15 @@ void MainWindow::loadDesign()
           std::tuple{installButton, &window.installButton, window.installButtonFrame}}) {
         takeDesign(*button, *designed);
         button->setColor(designed->colour);
-        button->setFontSpec(fontSpec(designed->font));
+        button->setLayoutFont(designed->font);
         button->setFrame(frame);
         button->setText(qtText(designed->text));
     }
 
     installerChoice = new ComboBox(installBar);
     installerChoice->setObjectName(qtText(window.installerChoice.name));
-    installerChoice->setFontSpec(fontSpec(window.installerChoice.font));
-    // The box's designed height holds a line of its font: the rest is its frame.
-    installerChoice->setFrameHeight(layout::comboFrameHeight(window.installerChoice.bounds.height, installerChoice->fontCellHeight()));
+    installerChoice->setLayoutFont(window.installerChoice.font);
+    installerChoice->setDesignedHeight(window.installerChoice.bounds.height);
     installerChoice->setGeometry(toRect(window.installerChoice.bounds));
     for (const InstallerRow& row : kInstallers)
         installerChoice->addItem(qtText(row.choice));
