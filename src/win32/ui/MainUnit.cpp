@@ -4,6 +4,7 @@
 #include "accessibility/screenreader.h"
 #include "appresources.h"
 #include "controls/button.h"
+#include "controls/comscope.h"
 #include "controls/combobox.h"
 #include "controls/filelistbox.h"
 #include "controls/panel.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -53,9 +55,17 @@ std::array<std::string_view, kInstallers.size()> installChoices()
     return choices;
 }
 
+// The starts' thread, with COM for the shell's starts (an installer that needs an
+// administrator, the browser on the player's page).
+void withCom(const std::function<void()>& serve)
+{
+    const ComScope com(COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    serve();
+}
+
+// Never waited for, and a failed start is not reported.
 void start(const platform::ProgramCommand& command)
 {
-    // Never waited for, and a failed start is not reported.
     platform::startProgram(command);
 }
 
@@ -63,6 +73,7 @@ void start(const platform::ProgramCommand& command)
 
 TForm1::TForm1(HWND owner)
     : Control(nullptr)
+    , m_starts(withCom)
 {
     createWindow(nullptr, kWindowStyle, 0, restoredBounds(), owner);
     loadDesign();
@@ -173,11 +184,16 @@ void TForm1::showProjectCount()
 void TForm1::CaricaSwfClick(Control*)
 {
     applyClickRule(CaricaSwf->projects().mask(), CaricaSwf->selectedFilePath(), CurrentProject);
-    const player::ChoiceStart chosen = player::startForChoice(BaseFolder, CurrentProject, m_browserPlayer);
-    if (chosen.program)
-        start(*chosen.program);
-    if (chosen.pageAddress)
-        platform::openUrl(*chosen.pageAddress);
+    // Under Wine even a look-up of files off the share waits while another thread waits on
+    // a share that stopped answering, so which player takes the choice is found off this
+    // thread too.
+    m_starts.post([baseFolder = BaseFolder, project = CurrentProject, browser = m_browserPlayer] {
+        const player::ChoiceStart chosen = player::startForChoice(baseFolder, project, *browser);
+        if (chosen.program)
+            start(*chosen.program);
+        if (chosen.pageAddress)
+            platform::openUrl(*chosen.pageAddress);
+    });
 }
 
 void TForm1::VaiIndietroClick(Control*) {}
@@ -191,8 +207,10 @@ void TForm1::EsciClick(Control*)
 
 void TForm1::RzButton2Click(Control*)
 {
+    // The installers' paths are made from the box's text alone; their starts wait on the
+    // disk, so off this thread.
     for (const std::string& installer : matchingInstallers(BaseFolder, [this] { return Installa->text(); }))
-        start(installerCommand(installer));
+        m_starts.post([command = installerCommand(installer)] { start(command); });
 }
 
 void TForm1::FormActivate(Control*)
