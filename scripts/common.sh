@@ -15,7 +15,7 @@ QUINTAVO_PACKAGES=(
     fonts-liberation2 jclic zip iproute2
     debhelper dpkg-dev lintian desktop-file-utils appstream man-db adduser
     g++-mingw-w64-x86-64-posix wine wine64 googletest nsis python3 unzip
-    msitools wixl osslsigncode openssl fuse3 python3-fusepy chromium
+    msitools wixl osslsigncode openssl fuse3 python3-fusepy chromium locales
 )
 
 # Installs the packages that are not installed yet, through sudo when not root.
