@@ -5,7 +5,7 @@
 #include "samplefolder.h"
 #include "scratchfolder.h"
 
-#include "MainUnit.h"
+#include "mainwindow.h"
 #include "controls/filelistbox.h"
 #include "cursor/cursortable.h"
 
@@ -30,7 +30,7 @@ public:
     {
         quintavo::bench::fillSampleFolder(m_install.path() + "/jclic", kEntries);
         quintavo::BaseFolder = m_install.path() + "/";
-        form = std::make_unique<quintavo::TForm1>(m_cursors);
+        form = std::make_unique<quintavo::MainWindow>(m_cursors);
         form->loadInstallFolder();
         form->setWindowState(Qt::WindowNoState);
         form->resize(kDesignSize);
@@ -42,7 +42,7 @@ public:
     ShownWindow(const ShownWindow&) = delete;
     ShownWindow& operator=(const ShownWindow&) = delete;
 
-    std::unique_ptr<quintavo::TForm1> form;
+    std::unique_ptr<quintavo::MainWindow> form;
 
 private:
     quintavo::bench::ScratchFolder m_install;
@@ -50,18 +50,18 @@ private:
 };
 
 // Resizes to each size once and checks the list's font and rows followed.
-bool checkSizes(benchmark::State& state, quintavo::TForm1& form)
+bool checkSizes(benchmark::State& state, quintavo::MainWindow& form)
 {
     form.resize(kSmaller);
-    const int smallFont = form.CaricaSwf->fontHeight();
+    const int smallFont = form.projectList->fontHeight();
     form.resize(kLarger);
-    const int largeFont = form.CaricaSwf->fontHeight();
+    const int largeFont = form.projectList->fontHeight();
     if (smallFont == largeFont) {
         state.SkipWithError("the two sizes give the list the same font");
         return false;
     }
     const auto expected = quintavo::bench::sampleContents(kEntries);
-    if (form.CaricaSwf->rowTotal() != expected.listed) {
+    if (form.projectList->rowTotal() != expected.listed) {
         state.SkipWithError("the list does not show the folder");
         return false;
     }
@@ -74,11 +74,11 @@ template <typename AfterResize>
 void runPasses(benchmark::State& state, AfterResize afterResize)
 {
     ShownWindow window;
-    quintavo::TForm1& form = *window.form;
+    quintavo::MainWindow& form = *window.form;
     if (!checkSizes(state, form))
         return;
     int reads = 0;
-    QObject::connect(form.CaricaSwf->model(), &QAbstractItemModel::modelReset, [&reads] { ++reads; });
+    QObject::connect(form.projectList->model(), &QAbstractItemModel::modelReset, [&reads] { ++reads; });
     bool larger = false;
     for (auto _ : state) {
         larger = !larger;
@@ -92,13 +92,13 @@ void runPasses(benchmark::State& state, AfterResize afterResize)
 // The pass alone: the resize and everything it does synchronously.
 void BM_RescalePass(benchmark::State& state)
 {
-    runPasses(state, [](quintavo::TForm1&) {});
+    runPasses(state, [](quintavo::MainWindow&) {});
 }
 
 // The pass and the frame that follows it: the list's deferred layout, then the paint.
 void BM_RescalePassAndFrame(benchmark::State& state)
 {
-    runPasses(state, [](quintavo::TForm1& form) {
+    runPasses(state, [](quintavo::MainWindow& form) {
         QCoreApplication::processEvents();
         form.repaint();
     });

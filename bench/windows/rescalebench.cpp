@@ -5,7 +5,7 @@
 // changes). Prints the median and the fastest pass, and the same with the frame painted
 // after it, in milliseconds:
 //   pass_ms=M pass_min_ms=M frame_ms=M frame_min_ms=M
-#include "MainUnit.h"
+#include "mainwindow.h"
 
 #include "rescalepasses.h"
 
@@ -24,8 +24,8 @@ int wmain(int argc, wchar_t** argv)
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     {
-        TForm1 form(nullptr);
-        form.FormCreate(&form);
+        MainWindow form(nullptr);
+        form.openInstall(&form);
         form.show();
         ShowWindow(form.hwnd(), SW_RESTORE);
         quintavo::bench::drainMessages();

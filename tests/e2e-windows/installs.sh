@@ -69,7 +69,7 @@ run_from_shortcut() {
     launch_in "$E2E_TMP" wine start /wait /unix "$2"
     WINDOW=$(main_window) || fail "$mode: the shortcut showed no window"
     read -r width height < <(window_size "$WINDOW")
-    read -r _ x y _ _ < <(layout "$width" "$height" | grep '^CaricaSwf ')
+    read -r _ x y _ _ < <(layout "$width" "$height" | grep '^projectList ')
     click_at "$WINDOW" $((x + 100)) $((y + 5))
     wait_starts 1 || fail "$mode: the installed launcher started no java"
     started=$(sed -n 's/^cmdline //p' "$E2E_STARTS")

@@ -11,7 +11,7 @@ start_windows_desktop
 # banner NAME: the banner's face in snapshot NAME, as a digest of its colours.
 banner() {
     local x y w h
-    read -r _ x y w h < <(layout "$width" "$height" | grep '^VaiIndietro ')
+    read -r _ x y w h < <(layout "$width" "$height" | grep '^banner ')
     convert "$E2E_TMP/$1.png" -crop "$((w - 2))x$((h - 2))+$((x + 1))+$((y + 1))" +repage -depth 8 txt:- |
         tail -n +2 | md5sum
 }
@@ -37,7 +37,7 @@ run_launcher() {
 
 click_exit_panel() {
     local x y w h
-    read -r _ x y w h < <(layout "$width" "$height" | grep '^Esci ')
+    read -r _ x y w h < <(layout "$width" "$height" | grep '^exitPanel ')
     click_at "$window" $((x + w / 2)) $((y + h / 2))
 }
 

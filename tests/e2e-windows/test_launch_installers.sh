@@ -15,7 +15,7 @@ window=$(main_window) || fail "no window"
 focus_window "$window"
 
 read -r width height < <(window_size "$window")
-read -r _ x y w h < <(layout "$width" "$height" | grep '^RzButton2 ')
+read -r _ x y w h < <(layout "$width" "$height" | grep '^installButton ')
 button_x=$((x + w / 2))
 button_y=$((y + h / 2))
 

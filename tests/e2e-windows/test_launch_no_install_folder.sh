@@ -22,13 +22,13 @@ window=$(main_window) || fail "no window"
 focus_window "$window"
 
 read -r width height < <(window_size "$window")
-read -r _ x y w h < <(layout "$width" "$height" | grep '^RzButton2 ')
+read -r _ x y w h < <(layout "$width" "$height" | grep '^installButton ')
 # Each installer chosen in turn, and the button pressed by mouse and keyboard.
 click_at "$window" $((x + w / 2)) $((y + h / 2))
 press Tab Down shift+Tab Return
 press Tab Down shift+Tab space
 # A project chosen after them starts, so the presses before it have been handled.
-read -r _ x y _ _ < <(layout "$width" "$height" | grep '^CaricaSwf ')
+read -r _ x y _ _ < <(layout "$width" "$height" | grep '^projectList ')
 click_at "$window" 100 $((y + 6))
 expect_java_exe_start "$install" p.zip
 wait_stand_ins_ended || fail "java did not end"

@@ -35,7 +35,7 @@ press End && expect_java_exe_start "$install" "${rows[last]}"
 # opened maximised: its first rescale took the list's row height from the list's height
 # beside the designed bars.
 read -r width height < <(window_size "$window")
-read -r _ _ list_top _ _ < <(layout "$width" "$height" | grep '^CaricaSwf ')
+read -r _ _ list_top _ _ < <(layout "$width" "$height" | grep '^projectList ')
 pitch=$(row_height 579 454 "$width" "$height")
 for click in 2:0 2:$((pitch - 1)) 0:$((pitch - 1)); do
     row=${click%:*}

@@ -48,7 +48,7 @@ gone_then_ended() {
 choose() {
     local width height list_top pitch
     read -r width height < <(window_size "$window")
-    read -r _ _ list_top _ _ < <(layout "$width" "$height" | grep '^CaricaSwf ')
+    read -r _ _ list_top _ _ < <(layout "$width" "$height" | grep '^projectList ')
     pitch=$(row_height "$maximised_width" "$maximised_height" "$width" "$height") || fail "no row height"
     click_at "$window" 100 $((list_top + 2 + $1 * pitch + pitch / 2))
 }
@@ -77,7 +77,7 @@ slowshare_stop
 wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
 wait_until 10 is_maximised "$window" || fail "the window was not maximised again"
 wait_until 10 slowshare_holds "$LAUNCHER_PID" || fail "maximising the window did not read the folder"
-read -r _ _ list_top _ _ < <(layout $(window_size "$window") | grep '^CaricaSwf ')
+read -r _ _ list_top _ _ < <(layout $(window_size "$window") | grep '^projectList ')
 click_at "$window" 100 $((list_top + 6))
 start=$(now_ms)
 click_at "$window" 100 10

@@ -49,7 +49,7 @@ wait_until 10 full_width || fail "the maximised window is $width x $height"
 # One row a project below the list's frame, each holding an icon and a name, and nothing
 # below the last. The first rescale took the row height from the list's height beside
 # the designed bars.
-read -r _ x list_top w h < <(layout "$width" "$height" | grep '^CaricaSwf ')
+read -r _ x list_top w h < <(layout "$width" "$height" | grep '^projectList ')
 pitch=$(row_height 579 454 "$width" "$height")
 rest=$((list_top + 2 + projects * pitch))
 

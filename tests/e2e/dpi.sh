@@ -80,8 +80,8 @@ check_dpi_layout() {
     local name=$1 dpi=$2 row width height
     row=$(dpi_row "$dpi")
     [ -n "$row" ] || fail "no line for $dpi dpi in $DPI_TABLE"
-    local w h esci vai p1 b1 b2 pitch text icon
-    read -r w h esci vai p1 b1 b2 pitch text icon <<<"$row"
+    local w h exitPanel vai p1 b1 b2 pitch text icon
+    read -r w h exitPanel vai p1 b1 b2 pitch text icon <<<"$row"
     read -r width height < <(identify -format '%w %h\n' "$E2E_TMP/$name.png")
     [ "$width $height" = "$w $h" ] || fail "$dpi dpi: the window is $width x $height, the table is for $w x $h"
     # The window's own bottom edge, not rows of the screen left uncovered below it.
@@ -91,21 +91,21 @@ check_dpi_layout() {
     {
         # The exit bar and the banner, docked: 1 pixel in from the content's bevel, as
         # wide as the content less 2, one under the other.
-        fill_checks 1 1 $((w - 2)) "$esci" "$green" 1 Esci
-        bevel_checks 1 1 $((w - 2)) "$esci" raised Esci
-        fill_checks 1 $((1 + esci)) $((w - 2)) "$vai" "$peach" 1 VaiIndietro
-        bevel_checks 1 $((1 + esci)) $((w - 2)) "$vai" lowered VaiIndietro
-        fill_checks 1 $((h - 1 - p1)) $((w - 2)) "$p1" "$peach" 1 Panel1
-        bevel_checks 1 $((h - 1 - p1)) $((w - 2)) "$p1" lowered Panel1
+        fill_checks 1 1 $((w - 2)) "$exitPanel" "$green" 1 exitPanel
+        bevel_checks 1 1 $((w - 2)) "$exitPanel" raised exitPanel
+        fill_checks 1 $((1 + exitPanel)) $((w - 2)) "$vai" "$peach" 1 banner
+        bevel_checks 1 $((1 + exitPanel)) $((w - 2)) "$vai" lowered banner
+        fill_checks 1 $((h - 1 - p1)) $((w - 2)) "$p1" "$peach" 1 installBar
+        bevel_checks 1 $((h - 1 - p1)) $((w - 2)) "$p1" lowered installBar
         read -r bx by bw bh <<<"${b1//,/ }"
-        fill_checks $((1 + bx)) $((h - 1 - p1 + by)) "$bw" "$bh" "$peach" 2 RzButton1
+        fill_checks $((1 + bx)) $((h - 1 - p1 + by)) "$bw" "$bh" "$peach" 2 installHint
         read -r bx by bw bh <<<"${b2//,/ }"
-        fill_checks $((1 + bx)) $((h - 1 - p1 + by)) "$bw" "$bh" "$green" 1 RzButton2
+        fill_checks $((1 + bx)) $((h - 1 - p1 + by)) "$bw" "$bh" "$green" 1 installButton
     } | expect_points "$name" || fail "$dpi dpi: the bars or buttons are not where the table puts them"
 
     # The rows: the list's inside starts 2 pixels below its top, under its frame. Row 1
     # has the focus frame; rows 2 to 6 are measured, right of the icon.
-    local list_top=$((1 + esci + vai + 2)) tops=() bottoms=() line
+    local list_top=$((1 + exitPanel + vai + 2)) tops=() bottoms=() line
     while read -r line; do
         tops+=("${line% *}")
         bottoms+=("${line#* }")
@@ -119,7 +119,7 @@ check_dpi_layout() {
     spans=$(ink_runs columns "$name" 3 "$((list_top + pitch))" 200 "$pitch")
     read -r icon_left icon_right < <(head -n 1 <<<"$spans")
     read -r name_left _ < <(sed -n 2p <<<"$spans")
-    echo "$name ($dpi dpi): content ${w}x$h, bars $esci/$vai/$p1, row pitch $measured_pitch, name ink $ink (font $text px: $want_ink)," \
+    echo "$name ($dpi dpi): content ${w}x$h, bars $exitPanel/$vai/$p1, row pitch $measured_pitch, name ink $ink (font $text px: $want_ink)," \
         "icon ink $icon_left..$icon_right, name from $name_left"
     [ "$measured_pitch" = "$pitch" ] && [ $((tops[1] - tops[0])) = "$pitch" ] ||
         fail "$dpi dpi: the rows are $measured_pitch pixels apart, the table says $pitch"

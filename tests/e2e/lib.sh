@@ -435,7 +435,7 @@ row_point() {
     local row_height
     row_height=$(expected designed | awk '{ print $3 }')
     layout $(designed_size) | awk -v row="$1" -v h="$row_height" \
-        '$1 == "CaricaSwf" { print $2 + int($4 / 2), $3 + 2 + (row - 1) * h + int(h / 2) }'
+        '$1 == "projectList" { print $2 + int($4 / 2), $3 + 2 + (row - 1) * h + int(h / 2) }'
 }
 
 # colour_of CONTROL: the control's colour, R,G,B.
@@ -454,20 +454,20 @@ row_height() {
 expect_layout() {
     local name=$1 control x y cw ch colour controls
     local white=255,255,255 bar
-    bar=$(colour_of Panel1)
+    bar=$(colour_of installBar)
     controls=$(layout "$2" "$3") || return 1
     {
         bevel_checks 0 0 "$2" "$3" raised Files
         while read -r control x y cw ch; do
             colour=$(colour_of "$control")
             case $control in
-                Esci)
+                exitPanel)
                     fill_checks "$x" "$y" "$cw" "$ch" "$colour" 1 "$control"
                     bevel_checks "$x" "$y" "$cw" "$ch" raised "$control" ;;
-                VaiIndietro | Panel1)
+                banner | installBar)
                     fill_checks "$x" "$y" "$cw" "$ch" "$colour" 1 "$control"
                     bevel_checks "$x" "$y" "$cw" "$ch" lowered "$control" ;;
-                CaricaSwf)
+                projectList)
                     # The focused list frames its first row with a dotted line, and a long
                     # one has a scroll bar on the right: the fill shows at the left and the
                     # bottom.
@@ -476,11 +476,11 @@ expect_layout() {
                     printf 'isnt %d %d %s %s\n' $((x + 1)) $((y + ch / 2)) "$colour" "$control" \
                         $((x + cw - 2)) $((y + ch / 2)) "$colour" "$control" $((x + cw / 2)) $((y + 1)) "$colour" "$control" \
                         $((x + cw / 2)) $((y + ch - 2)) "$colour" "$control" ;;
-                RzButton1)
+                installHint)
                     fill_checks "$x" "$y" "$cw" "$ch" "$colour" 2 "$control" ;;
-                RzButton2)
+                installButton)
                     fill_checks "$x" "$y" "$cw" "$ch" "$colour" 1 "$control" ;;
-                Installa)
+                installerChoice)
                     # The box's edges against the bar on either side, and its white field.
                     printf 'is %d %d %s %s\n' $((x - 1)) $((y + 3)) "$bar" "$control" \
                         $((x + cw)) $((y + 3)) "$bar" "$control" $((x + 8)) $((y - 1)) "$bar" "$control" \
@@ -507,7 +507,7 @@ ink_tops() {
 # else from the tops of their names.
 row_pitch() {
     local x y w h area
-    read -r _ x y w h < <(layout "$2" "$3" | grep '^CaricaSwf ')
+    read -r _ x y w h < <(layout "$2" "$3" | grep '^projectList ')
     if [ "$4" -ge 17 ]; then
         area=$((x + 2 + 4))
     else
@@ -655,7 +655,7 @@ now_ms() {
 # where a scroll bar would be.
 list_half_colours() {
     local x y w h top
-    read -r _ x y w h < <(layout "$2" "$3" | grep '^CaricaSwf ')
+    read -r _ x y w h < <(layout "$2" "$3" | grep '^projectList ')
     top=$((y + 4))
     [ "$4" = top ] || top=$((y + h / 2))
     convert "$E2E_TMP/$1.png" -crop "$((w / 2))x$((h / 2 - 4))+$((x + 4))+$top" +repage -format '%k' info:

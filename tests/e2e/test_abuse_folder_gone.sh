@@ -11,7 +11,7 @@ use_nul_recording_java
 # list_colours WIDTH HEIGHT: how many colours the inside of the list shows at that size.
 list_colours() {
     local x y w h
-    read -r _ x y w h < <(layout "$1" "$2" | grep '^CaricaSwf ')
+    read -r _ x y w h < <(layout "$1" "$2" | grep '^projectList ')
     snapshot "$window" list
     convert "$E2E_TMP/list.png" -crop "$((w - 8))x$((h - 8))+$((x + 4))+$((y + 4))" +repage -format '%k' info:
 }

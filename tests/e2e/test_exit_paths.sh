@@ -69,7 +69,7 @@ wait_until 10 only_child "$first" || fail "ended programs were not collected: $(
 [ "$(descriptor_count "$LAUNCHER_PID")" = "$held" ] ||
     fail "the launcher held $held descriptors, and $(descriptor_count "$LAUNCHER_PID") after 20 programs ended"
 
-click_at "$window" $(control_point Esci)
+click_at "$window" $(control_point exitPanel)
 wait_exit "$LAUNCHER_PID" 10 || fail "the exit panel did not end the launcher"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after the exit panel"
 kill -0 "$first" 2>/dev/null || fail "java ended with the launcher"
@@ -86,7 +86,7 @@ shows_maximised() {
     [ "$width" -gt 579 ] && snapshot "$window" maximised && expect_layout maximised "$width" "$height"
 }
 wait_until 10 shows_maximised || fail "the contents were not scaled to the maximised window"
-read -r _ _ list_top _ _ < <(layout "$width" "$height" | grep '^CaricaSwf ')
+read -r _ _ list_top _ _ < <(layout "$width" "$height" | grep '^projectList ')
 ROW_Y=$((list_top + 2 + 5))
 start_long_child
 wmctrl -i -c "$window"

@@ -19,7 +19,7 @@ wait_until 20 shows_rows "$window" opened few || fail "the list shows no rows wi
 # The middle of each of the first six rows, and the banner's face, worked out once.
 row_middles=()
 for row in 1 2 3 4 5 6; do row_middles+=("$(row_point "$row")"); done
-read -r _ banner_x banner_y banner_w banner_h < <(layout 579 454 | grep '^VaiIndietro ')
+read -r _ banner_x banner_y banner_w banner_h < <(layout 579 454 | grep '^banner ')
 
 # rows_shown NAME: how many of the first six rows hold text or an icon in snapshot NAME:
 # one crop of each row's left part, told apart by how many colours each shows.

@@ -18,7 +18,7 @@ window=$(main_window) || fail "no window"
 focus_window "$window"
 
 # The install button's middle.
-read -r button_x button_y < <(control_point RzButton2)
+read -r button_x button_y < <(control_point installButton)
 
 # popup_open: a second top-level window of the launcher shows, its drop-down list.
 popup_open() {

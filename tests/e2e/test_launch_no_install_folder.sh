@@ -21,7 +21,7 @@ start_launcher "$install"
 window=$(main_window) || fail "no window"
 focus_window "$window"
 
-read -r button_x button_y < <(control_point RzButton2)
+read -r button_x button_y < <(control_point installButton)
 # Each installer chosen in turn, and the button pressed by mouse and keyboard.
 click_at "$window" "$button_x" "$button_y"
 press Tab Down shift+Tab Return

@@ -26,7 +26,7 @@ window=$(main_window) || fail "no window"
 focus_window "$window"
 
 click_at "$window" $(row_point 1)
-read -r button_x button_y < <(control_point RzButton2)
+read -r button_x button_y < <(control_point installButton)
 click_at "$window" "$button_x" "$button_y"
 # Nothing may come; what would come is a start within moments of the clicks.
 ! wait_starts 1 5 || fail "started without knowing its install folder: $(cat "$E2E_STARTS")"

@@ -26,7 +26,7 @@ wait_until 30 at_designed_size || fail "the window was not restored to its desig
 banner() {
     local x y w h
     snapshot "$window" "$1" || return 1
-    read -r _ x y w h < <(layout 579 454 | grep '^VaiIndietro ')
+    read -r _ x y w h < <(layout 579 454 | grep '^banner ')
     convert "$E2E_TMP/$1.png" -crop "$((w - 4))x$((h - 4))+$((x + 2))+$((y + 2))" +repage -depth 8 txt:- | md5sum
 }
 counted_anew() {

@@ -56,7 +56,7 @@ salir_while_stopped
 # runs), then SALIR.
 use_stand_in_java
 start_and_stop_server
-read -r _ x y _ _ < <(layout 800 600 | grep '^CaricaSwf ')
+read -r _ x y _ _ < <(layout 800 600 | grep '^projectList ')
 click_at "$window" 100 $((y + 6))
 salir_while_stopped " after a choice"
 

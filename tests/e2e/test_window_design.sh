@@ -22,7 +22,7 @@ run_launcher() {
         expect_layout "$2" 579 454
         fail "$2: the layout does not match"
     }
-    click_at "$window" $(control_point Esci)
+    click_at "$window" $(control_point exitPanel)
     wait_exit "$LAUNCHER_PID" 20 || fail "the exit panel did not end the launcher"
     [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"
 }

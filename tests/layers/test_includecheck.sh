@@ -43,12 +43,12 @@ while IFS='|' read -r file line said; do
 done <<'CASES'
 qt/ui/programstarter.cpp|#include "platform/posix/programend.h"|"platform/posix/programend.h" is private to the platform layer
 qt/app/main.cpp|#include "../../platform/posix/childlocale.h"|"../../platform/posix/childlocale.h" is private to the platform layer
-qt/ui/MainUnit.cpp|#include "posix/childlocale.h"|"posix/childlocale.h" is private to the platform layer
-win32/ui/MainUnit.cpp|#include "platform/win32/startcalls.h"|"platform/win32/startcalls.h" is private to the platform layer
+qt/ui/mainwindow.cpp|#include "posix/childlocale.h"|"posix/childlocale.h" is private to the platform layer
+win32/ui/mainwindow.cpp|#include "platform/win32/startcalls.h"|"platform/win32/startcalls.h" is private to the platform layer
 win32/app/main.cpp|#include "win32/systempath.h"|"win32/systempath.h" is private to the platform layer
-qt/ui/MainUnit.cpp|#include <unistd.h>|<unistd.h> is a system header
-qt/ui/MainUnit.cpp|#include "application.h"|"application.h" belongs to the application
-win32/ui/MainUnit.cpp|#include "applicationwindow.h"|"applicationwindow.h" belongs to the application
+qt/ui/mainwindow.cpp|#include <unistd.h>|<unistd.h> is a system header
+qt/ui/mainwindow.cpp|#include "application.h"|"application.h" belongs to the application
+win32/ui/mainwindow.cpp|#include "applicationwindow.h"|"applicationwindow.h" belongs to the application
 core/catalogue/clickrule.cpp|#include <QString>|<QString> is not a C++ standard library header
 core/catalogue/clickrule.cpp|#include <windows.h>|<windows.h> is not a C++ standard library header
 core/catalogue/clickrule.cpp|#include "platform/posix/programend.h"|"platform/posix/programend.h" is neither a core header nor a platform seam header

@@ -3,7 +3,7 @@
 // AccessibleObjectFromWindow. Each control's role and name, the list's rows by their
 // projects' names, the banner named by the count it shows, and an exit panel whose
 // default action closes the window.
-#include "MainUnit.h"
+#include "mainwindow.h"
 #include "controls/button.h"
 #include "controls/combobox.h"
 #include "controls/comscope.h"
@@ -97,8 +97,8 @@ TEST_F(AccessibilityTest, EachControlHasItsRoleAndName)
         {"Música.jclic.zip", "b.zip", "notes.txt"},
         std::filesystem::path(platform::toWide(installPath(deriveBaseFolder(platform::executablePath()),
                                                            kProjectFolder))));
-    form->FormCreate(form.get());
-    form->CaricaSwf->windowShown();
+    form->openInstall(form.get());
+    form->projectList->windowShown();
 
     const struct {
         const char* control;
@@ -106,15 +106,15 @@ TEST_F(AccessibilityTest, EachControlHasItsRoleAndName)
         long role;
         std::optional<std::wstring> name;
     } cases[] = {
-        {"project list", form->CaricaSwf->hwnd(), ROLE_SYSTEM_LIST, L"Proyectos"},
-        {"count banner", form->VaiIndietro->hwnd(), ROLE_SYSTEM_STATICTEXT, L"2 PROYECTOS"},
-        {"exit panel", form->Esci->hwnd(), ROLE_SYSTEM_PUSHBUTTON, L"SALIR"},
-        {"hint button", form->RzButton1->hwnd(), ROLE_SYSTEM_PUSHBUTTON,
+        {"project list", form->projectList->hwnd(), ROLE_SYSTEM_LIST, L"Proyectos"},
+        {"count banner", form->banner->hwnd(), ROLE_SYSTEM_STATICTEXT, L"2 PROYECTOS"},
+        {"exit panel", form->exitPanel->hwnd(), ROLE_SYSTEM_PUSHBUTTON, L"SALIR"},
+        {"hint button", form->installHint->hwnd(), ROLE_SYSTEM_PUSHBUTTON,
          L"INSTALAR JAVA SI LOS PROYECTOS NO EMPIEZAN"},
-        {"install button", form->RzButton2->hwnd(), ROLE_SYSTEM_PUSHBUTTON, L"INSTALAR"},
-        {"install choice", form->Installa->hwnd(), ROLE_SYSTEM_COMBOBOX, L"Instalador"},
-        {"bottom bar", form->Panel1->hwnd(), ROLE_SYSTEM_PANE, std::nullopt},
-        {"content panel", form->Files->hwnd(), ROLE_SYSTEM_PANE, std::nullopt},
+        {"install button", form->installButton->hwnd(), ROLE_SYSTEM_PUSHBUTTON, L"INSTALAR"},
+        {"install choice", form->installerChoice->hwnd(), ROLE_SYSTEM_COMBOBOX, L"Instalador"},
+        {"bottom bar", form->installBar->hwnd(), ROLE_SYSTEM_PANE, std::nullopt},
+        {"content panel", form->contentPanel->hwnd(), ROLE_SYSTEM_PANE, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control);
@@ -124,7 +124,7 @@ TEST_F(AccessibilityTest, EachControlHasItsRoleAndName)
         EXPECT_EQ(nameOf(*object), c.name);
     }
 
-    const AccessiblePtr list = accessibleOf(form->CaricaSwf->hwnd());
+    const AccessiblePtr list = accessibleOf(form->projectList->hwnd());
     long rows = 0;
     EXPECT_EQ(list->get_accChildCount(&rows), S_OK);
     EXPECT_EQ(rows, 2);
@@ -136,7 +136,7 @@ TEST_F(AccessibilityTest, EachControlHasItsRoleAndName)
 TEST_F(AccessibilityTest, ListRowsAreItemsWithTheirSelectionAndPlace)
 {
     const ProjectFolder projects({"c.zip", "a.zip", "b.zip"});
-    FileListBox& list = *form->CaricaSwf;
+    FileListBox& list = *form->projectList;
     list.assignFolder(projects.path());
     list.windowShown();
     const AccessiblePtr object = accessibleOf(list.hwnd());
@@ -176,16 +176,16 @@ TEST_F(AccessibilityTest, ListRowsAreItemsWithTheirSelectionAndPlace)
 
 TEST_F(AccessibilityTest, OnlyPushButtonsHaveADefaultActionAndItClicksThem)
 {
-    const AccessiblePtr banner = accessibleOf(form->VaiIndietro->hwnd());
+    const AccessiblePtr banner = accessibleOf(form->banner->hwnd());
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(textOf(&IAccessible::get_accDefaultAction, *banner, kSelf), std::nullopt);
     EXPECT_NE(banner->accDoDefaultAction(kSelf), S_OK);
 
     std::vector<std::string> clicked;
-    form->Esci->onClick = [&] { clicked.push_back("exit panel"); };
-    form->RzButton1->onClick = [&] { clicked.push_back("hint button"); };
-    form->RzButton2->onClick = [&] { clicked.push_back("install button"); };
-    for (const HWND button : {form->Esci->hwnd(), form->RzButton1->hwnd(), form->RzButton2->hwnd()}) {
+    form->exitPanel->onClick = [&] { clicked.push_back("exit panel"); };
+    form->installHint->onClick = [&] { clicked.push_back("hint button"); };
+    form->installButton->onClick = [&] { clicked.push_back("install button"); };
+    for (const HWND button : {form->exitPanel->hwnd(), form->installHint->hwnd(), form->installButton->hwnd()}) {
         const AccessiblePtr object = accessibleOf(button);
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(textOf(&IAccessible::get_accDefaultAction, *object, kSelf), L"Presionar");
@@ -198,7 +198,7 @@ TEST_F(AccessibilityTest, OnlyPushButtonsHaveADefaultActionAndItClicksThem)
 
 TEST_F(AccessibilityTest, TheExitPanelsDefaultActionClosesTheWindow)
 {
-    const AccessiblePtr exit = accessibleOf(form->Esci->hwnd());
+    const AccessiblePtr exit = accessibleOf(form->exitPanel->hwnd());
     ASSERT_NE(exit, nullptr);
     const HWND window = form->hwnd();
     ASSERT_EQ(exit->accDoDefaultAction(kSelf), S_OK);
@@ -212,9 +212,9 @@ TEST_F(AccessibilityTest, TheExitPanelsDefaultActionClosesTheWindow)
 TEST_F(AccessibilityTest, ScreenReadersListTheRowsAsChildren)
 {
     const ProjectFolder projects({"b.zip", "a.zip"});
-    form->CaricaSwf->assignFolder(projects.path());
-    form->CaricaSwf->windowShown();
-    const AccessiblePtr list = accessibleOf(form->CaricaSwf->hwnd());
+    form->projectList->assignFolder(projects.path());
+    form->projectList->windowShown();
+    const AccessiblePtr list = accessibleOf(form->projectList->hwnd());
     ASSERT_NE(list, nullptr);
     VARIANT children[3];
     long obtained = 0;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "MainUnit.h"
+#include "mainwindow.h"
 #include "platform/widetext.h"
 
 #include <gtest/gtest.h>
@@ -91,10 +91,10 @@ protected:
     {
         if (!windowsCanBeMade())
             GTEST_SKIP() << "no display to make windows on";
-        form = std::make_unique<TForm1>(nullptr);
+        form = std::make_unique<MainWindow>(nullptr);
     }
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 } // namespace quintavo::win32

@@ -3,7 +3,7 @@
 // gives the bounds and fonts of the designed tables at other sizes, and the project list
 // raises its click event for the keyboard moves that change its selection and reads its
 // folder again on a worker.
-#include "MainUnit.h"
+#include "mainwindow.h"
 #include "controls/button.h"
 #include "controls/combobox.h"
 #include "controls/escapedexception.h"
@@ -37,7 +37,7 @@ protected:
     // sets one.
     FileListBox& shownList(const ProjectFolder& folder)
     {
-        FileListBox& list = *form->CaricaSwf;
+        FileListBox& list = *form->projectList;
         list.onClick = [] {};
         list.assignFolder(folder.path());
         list.windowShown();
@@ -46,7 +46,7 @@ protected:
 
     void pressKey(FileListBox& list, WPARAM key) { SendMessageW(list.hwnd(), WM_KEYDOWN, key, 0); }
 
-    void resizeContent(int width, int height) { form->Files->setBounds({0, 0, width, height}); }
+    void resizeContent(int width, int height) { form->contentPanel->setBounds({0, 0, width, height}); }
 };
 
 class RescaleTest : public WindowTest, public testing::WithParamInterface<test::KnownSize> {};
@@ -55,8 +55,8 @@ TEST_P(RescaleTest, FromTheDesignGivesTheDesignedProportions)
 {
     const test::KnownSize& known = GetParam();
     resizeContent(known.content.width, known.content.height);
-    const Control* const controls[] = {form->Esci.get(),      form->VaiIndietro.get(), form->Panel1.get(),
-                                       form->CaricaSwf.get(), form->RzButton1.get(),   form->RzButton2.get()};
+    const Control* const controls[] = {form->exitPanel.get(),      form->banner.get(), form->installBar.get(),
+                                       form->projectList.get(), form->installHint.get(),   form->installButton.get()};
     for (std::size_t i = 0; i < std::size(controls); ++i) {
         const test::KnownControl& expected = known.controls[i];
         SCOPED_TRACE(std::string(expected.name));
@@ -66,9 +66,9 @@ TEST_P(RescaleTest, FromTheDesignGivesTheDesignedProportions)
         }
     }
     // The choice's height follows its font, so only its place is checked.
-    const Bounds installa = form->Installa->bounds();
+    const Bounds installerChoice = form->installerChoice->bounds();
     const Bounds target = known.controls.back().bounds;
-    EXPECT_EQ((Bounds{installa.left, installa.top, installa.width, 0}),
+    EXPECT_EQ((Bounds{installerChoice.left, installerChoice.top, installerChoice.width, 0}),
               (Bounds{target.left, target.top, target.width, 0}));
 }
 
@@ -83,8 +83,8 @@ TEST_F(WindowTest, ListFollowsTheHeightItHadWhileTheBarsKeptTheirs)
     // and 53 high: it is 789 pixels high then, 785 inside its sunken border, so its rows
     // are 785 x 18 / 331 high, not 672's share.
     resizeContent(1158, 908);
-    EXPECT_EQ(form->CaricaSwf->itemHeight(), 42);
-    EXPECT_EQ(form->CaricaSwf->fontPoints(), 18);
+    EXPECT_EQ(form->projectList->itemHeight(), 42);
+    EXPECT_EQ(form->projectList->fontPoints(), 18);
 }
 
 TEST_F(WindowTest, AMoveToAScreenOfAnotherResolutionTakesTheSuggestedBoundsAndTheirLayout)
@@ -98,10 +98,10 @@ TEST_F(WindowTest, AMoveToAScreenOfAnotherResolutionTakesTheSuggestedBoundsAndTh
     EXPECT_EQ((Bounds{now.left, now.top, now.right - now.left, now.bottom - now.top}), (Bounds{100, 80, 900, 700}));
     RECT client{};
     GetClientRect(form->hwnd(), &client);
-    EXPECT_EQ(form->Files->bounds(), (Bounds{0, 0, client.right, client.bottom}));
+    EXPECT_EQ(form->contentPanel->bounds(), (Bounds{0, 0, client.right, client.bottom}));
     std::vector<Bounds> moved;
     std::vector<int> movedPoints;
-    for (const Control* control : form->Files->children()) {
+    for (const Control* control : form->contentPanel->children()) {
         moved.push_back(control->bounds());
         movedPoints.push_back(control->fontPoints());
     }
@@ -110,7 +110,7 @@ TEST_F(WindowTest, AMoveToAScreenOfAnotherResolutionTakesTheSuggestedBoundsAndTh
     resizeContent(client.right, client.bottom);
     std::vector<Bounds> resized;
     std::vector<int> resizedPoints;
-    for (const Control* control : form->Files->children()) {
+    for (const Control* control : form->contentPanel->children()) {
         resized.push_back(control->bounds());
         resizedPoints.push_back(control->fontPoints());
     }
@@ -122,17 +122,17 @@ TEST_F(WindowTest, ZeroHeightAndBackRestoresEveryBound)
 {
     resizeContent(1158, 908);
     std::vector<Bounds> before;
-    for (const Control* control : form->Files->children())
+    for (const Control* control : form->contentPanel->children())
         before.push_back(control->bounds());
 
     resizeContent(1158, 0);
-    EXPECT_EQ(form->Esci->bounds().height, 0);
-    EXPECT_EQ(form->Esci->fontPoints(), 1);
-    EXPECT_EQ(form->RzButton1->bounds().height, 0);
+    EXPECT_EQ(form->exitPanel->bounds().height, 0);
+    EXPECT_EQ(form->exitPanel->fontPoints(), 1);
+    EXPECT_EQ(form->installHint->bounds().height, 0);
 
     resizeContent(1158, 908);
     std::vector<Bounds> after;
-    for (const Control* control : form->Files->children())
+    for (const Control* control : form->contentPanel->children())
         after.push_back(control->bounds());
     EXPECT_EQ(after, before);
 }
@@ -142,11 +142,11 @@ TEST_F(WindowTest, TextsAndCaptionAreTheDesignedOnes)
     wchar_t caption[128]{};
     GetWindowTextW(form->hwnd(), caption, 128);
     EXPECT_EQ(platform::fromWide(caption), std::string("Quintavo 1.0   ") + QUINTAVO_WEB_ADDRESS);
-    EXPECT_EQ(platform::fromWide(form->Esci->caption()), "SALIR");
-    EXPECT_EQ(platform::fromWide(form->VaiIndietro->caption()), "50 PROYECTOS");
-    EXPECT_EQ(platform::fromWide(form->RzButton1->text()), "INSTALAR JAVA SI LOS PROYECTOS NO EMPIEZAN");
-    EXPECT_EQ(form->Installa->text(), "Java para Win XP/Vista");
-    EXPECT_EQ(SendMessageW(form->Installa->hwnd(), CB_GETCOUNT, 0, 0), 3);
+    EXPECT_EQ(platform::fromWide(form->exitPanel->caption()), "SALIR");
+    EXPECT_EQ(platform::fromWide(form->banner->caption()), "50 PROYECTOS");
+    EXPECT_EQ(platform::fromWide(form->installHint->text()), "INSTALAR JAVA SI LOS PROYECTOS NO EMPIEZAN");
+    EXPECT_EQ(form->installerChoice->text(), "Java para Win XP/Vista");
+    EXPECT_EQ(SendMessageW(form->installerChoice->hwnd(), CB_GETCOUNT, 0, 0), 3);
 }
 
 TEST_F(WindowTest, KeyboardMovesThatChangeTheSelectionRaiseTheClick)
@@ -296,7 +296,7 @@ TEST_F(WindowTest, AnExceptionFromAHandlerGoesToTheOwnerOfItsWindow)
 TEST_F(WindowTest, WithNothingSelectedHomeAndEndSelectAnEndAndRaiseTheClick)
 {
     const ProjectFolder folder({"b.zip", "a.zip", "c.zip"});
-    FileListBox& list = *form->CaricaSwf;
+    FileListBox& list = *form->projectList;
     std::vector<int> clicks;
     list.onClick = [&] { clicks.push_back(list.selectedRow()); };
     for (const WPARAM key : {VK_END, VK_HOME}) {

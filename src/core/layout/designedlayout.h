@@ -63,14 +63,14 @@ struct WindowDesign {
     int top = 99;
     layout::Size clientSize{579, 454};
 
-    ControlDesign files;       // the content panel, the resizer's container
-    ControlDesign caricaSwf;   // the project list
-    ControlDesign vaiIndietro; // the banner with the count
-    ControlDesign esci;        // the exit panel
-    ControlDesign panel1;      // the bottom bar
-    ControlDesign rzButton1;   // the hint button
-    ControlDesign rzButton2;   // the install button
-    ControlDesign installa;    // the install choice
+    ControlDesign contentPanel;       // the content panel, the resizer's container
+    ControlDesign projectList;   // the project list
+    ControlDesign banner; // the banner with the count
+    ControlDesign exitPanel;        // the exit panel
+    ControlDesign installBar;      // the bottom bar
+    ControlDesign installHint;   // the hint button
+    ControlDesign installButton;   // the install button
+    ControlDesign installerChoice;    // the install choice
 
     int listItemHeight = 18;
     ButtonFrame hintButtonFrame = ButtonFrame::Raised;
@@ -81,17 +81,17 @@ inline constexpr Font kListFont{"Courier New", -12, false};
 inline constexpr Font kBarFont{"Courier New", -21, true};
 
 inline constexpr WindowDesign kWindow{
-    .files = {"Files", {0, 0, 579, 454}, kPeach, kListFont, Bevel::Raised, Bevel::None, Dock::None, ""},
-    .caricaSwf = {"CaricaSwf", {1, 65, 577, 335}, kPeach, kListFont, Bevel::None, Bevel::None, Dock::Client, ""},
-    .vaiIndietro = {"VaiIndietro", {1, 33, 577, 32}, kPeach, kBarFont, Bevel::None, Bevel::Lowered, Dock::Top,
+    .contentPanel = {"contentPanel", {0, 0, 579, 454}, kPeach, kListFont, Bevel::Raised, Bevel::None, Dock::None, ""},
+    .projectList = {"projectList", {1, 65, 577, 335}, kPeach, kListFont, Bevel::None, Bevel::None, Dock::Client, ""},
+    .banner = {"banner", {1, 33, 577, 32}, kPeach, kBarFont, Bevel::None, Bevel::Lowered, Dock::Top,
                     "50 PROYECTOS"},
-    .esci = {"Esci", {1, 1, 577, 32}, kPaleGreen, kBarFont, Bevel::None, Bevel::Raised, Dock::Top, "SALIR"},
-    .panel1 = {"Panel1", {1, 400, 577, 53}, kPeach, kBarFont, Bevel::None, Bevel::Lowered, Dock::Bottom, ""},
-    .rzButton1 = {"RzButton1", {8, 8, 177, 33}, kPeach, kListFont, Bevel::None, Bevel::None, Dock::None,
+    .exitPanel = {"exitPanel", {1, 1, 577, 32}, kPaleGreen, kBarFont, Bevel::None, Bevel::Raised, Dock::Top, "SALIR"},
+    .installBar = {"installBar", {1, 400, 577, 53}, kPeach, kBarFont, Bevel::None, Bevel::Lowered, Dock::Bottom, ""},
+    .installHint = {"installHint", {8, 8, 177, 33}, kPeach, kListFont, Bevel::None, Bevel::None, Dock::None,
                   "INSTALAR JAVA SI LOS PROYECTOS NO EMPIEZAN"},
-    .rzButton2 = {"RzButton2", {232, 8, 97, 33}, kPaleGreen, {"Courier New", -16, true}, Bevel::None, Bevel::None,
+    .installButton = {"installButton", {232, 8, 97, 33}, kPaleGreen, {"Courier New", -16, true}, Bevel::None, Bevel::None,
                   Dock::None, "INSTALAR"},
-    .installa = {"Installa", {344, 8, 217, 24}, kPeach, {"Courier New", -13, false}, Bevel::None, Bevel::None,
+    .installerChoice = {"installerChoice", {344, 8, 217, 24}, kPeach, {"Courier New", -13, false}, Bevel::None, Bevel::None,
                  Dock::None, "Java para Win XP/Vista"},
 };
 
@@ -99,19 +99,19 @@ inline constexpr WindowDesign kWindow{
 
 // The order the docked controls are given their docking in, so the bars stack in the
 // order of their designed tops.
-inline constexpr std::array<const ControlDesign*, 4> kDockOrder{&kWindow.esci, &kWindow.vaiIndietro, &kWindow.panel1,
-                                                                &kWindow.caricaSwf};
+inline constexpr std::array<const ControlDesign*, 4> kDockOrder{&kWindow.exitPanel, &kWindow.banner, &kWindow.installBar,
+                                                                &kWindow.projectList};
 
 // The controls that show the pointer of the install folder's cursor file; the content
 // panel keeps the standard arrow.
 inline constexpr std::array<const ControlDesign*, 7> kCursorControls{
-    &kWindow.esci,      &kWindow.panel1,    &kWindow.rzButton1,  &kWindow.installa,
-    &kWindow.rzButton2, &kWindow.caricaSwf, &kWindow.vaiIndietro};
+    &kWindow.exitPanel,      &kWindow.installBar,    &kWindow.installHint,  &kWindow.installerChoice,
+    &kWindow.installButton, &kWindow.projectList, &kWindow.banner};
 
 // The controls the Tab key moves the focus through, in order; the arrow keys on a button
 // move it among those beside the button, in the same order.
-inline constexpr std::array<const ControlDesign*, 4> kTabOrder{&kWindow.caricaSwf, &kWindow.rzButton1,
-                                                               &kWindow.rzButton2, &kWindow.installa};
+inline constexpr std::array<const ControlDesign*, 4> kTabOrder{&kWindow.projectList, &kWindow.installHint,
+                                                               &kWindow.installButton, &kWindow.installerChoice};
 
 // What screen readers are told of each control: its role and the name it is announced by.
 // The list's rows are named by the names they show; a push button's default action is its
@@ -127,14 +127,14 @@ struct AccessibleDesign {
 };
 
 inline constexpr std::array<AccessibleDesign, 8> kAccessibility{{
-    {&kWindow.files, AccessibleRole::Pane, ""},
-    {&kWindow.caricaSwf, AccessibleRole::List, "Proyectos"},
-    {&kWindow.vaiIndietro, AccessibleRole::StaticText, ""},
-    {&kWindow.esci, AccessibleRole::PushButton, ""},
-    {&kWindow.panel1, AccessibleRole::Pane, ""},
-    {&kWindow.rzButton1, AccessibleRole::PushButton, ""},
-    {&kWindow.rzButton2, AccessibleRole::PushButton, ""},
-    {&kWindow.installa, AccessibleRole::ComboBox, "Instalador"},
+    {&kWindow.contentPanel, AccessibleRole::Pane, ""},
+    {&kWindow.projectList, AccessibleRole::List, "Proyectos"},
+    {&kWindow.banner, AccessibleRole::StaticText, ""},
+    {&kWindow.exitPanel, AccessibleRole::PushButton, ""},
+    {&kWindow.installBar, AccessibleRole::Pane, ""},
+    {&kWindow.installHint, AccessibleRole::PushButton, ""},
+    {&kWindow.installButton, AccessibleRole::PushButton, ""},
+    {&kWindow.installerChoice, AccessibleRole::ComboBox, "Instalador"},
 }};
 
 } // namespace quintavo::layout::design

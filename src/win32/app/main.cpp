@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MainUnit.h"
+#include "mainwindow.h"
 #include "applicationwindow.h"
 #include "controls/comscope.h"
 #include "controls/filelistbox.h"
@@ -36,7 +36,7 @@ void keepDllSearchToTheSystem()
         setDefault(LOAD_LIBRARY_SEARCH_SYSTEM32);
 }
 
-int runMessageLoop(quintavo::win32::TForm1& form)
+int runMessageLoop(quintavo::win32::MainWindow& form)
 {
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -60,7 +60,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     // A listing that fails here is made again by the window's own read, which reports it.
     std::optional<quintavo::FolderListing> listed;
     try {
-        listed = TForm1::listProjectFolder();
+        listed = MainWindow::listProjectFolder();
     } catch (const std::exception&) {
     }
     const ComScope com;
@@ -70,11 +70,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     int exitCode = 0;
     try {
         ApplicationWindow application;
-        TForm1 form(application.hwnd());
+        MainWindow form(application.hwnd());
         form.listedEarlier(std::move(listed));
         application.setMainWindow(form.hwnd());
         try {
-            form.FormCreate(&form);
+            form.openInstall();
         } catch (...) {
             reportEscapedException(form.hwnd());
         }
@@ -82,12 +82,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         exitCode = runMessageLoop(form);
         // A program's start, a folder read, JClic's answers or the browser player's answer stuck on a
         // share that stopped answering would hold up the usual way out: the process ends at once.
-        if (form.startsUnderWay() || form.CaricaSwf->readsUnderWay() || form.jclicAnswersUnderWay()
+        if (form.startsUnderWay() || form.projectList->readsUnderWay() || form.jclicAnswersUnderWay()
             || form.playerServingUnderWay()) {
             std::fflush(nullptr);
             std::_Exit(exitCode);
         }
-        quintavo::releaseModuleState();
     } catch (...) {
         reportEscapedException(nullptr);
     }

@@ -39,17 +39,17 @@ struct Layout {
 class ContentPanel {
 public:
     ContentPanel()
-        : m_list(captured(layout::captureBounds(kDesigned.caricaSwf.bounds, panelSize())))
-        , m_backBar(captured(layout::captureBounds(kDesigned.vaiIndietro.bounds, panelSize())))
-        , m_exitBar(captured(layout::captureBounds(kDesigned.esci.bounds, panelSize())))
-        , m_bottomBar(captured(layout::captureBounds(kDesigned.panel1.bounds, panelSize())))
-        , m_firstButton(captured(layout::captureBounds(kDesigned.rzButton1.bounds, bottomBarSize())))
-        , m_secondButton(captured(layout::captureBounds(kDesigned.rzButton2.bounds, bottomBarSize())))
-        , m_combo(captured(layout::captureBounds(kDesigned.installa.bounds, bottomBarSize())))
-        , m_topBarFont(capturedFont(kDesigned.esci))
-        , m_firstButtonFont(capturedFont(kDesigned.rzButton1))
-        , m_secondButtonFont(capturedFont(kDesigned.rzButton2))
-        , m_comboFont(capturedFont(kDesigned.installa))
+        : m_list(captured(layout::captureBounds(kDesigned.projectList.bounds, panelSize())))
+        , m_backBar(captured(layout::captureBounds(kDesigned.banner.bounds, panelSize())))
+        , m_exitBar(captured(layout::captureBounds(kDesigned.exitPanel.bounds, panelSize())))
+        , m_bottomBar(captured(layout::captureBounds(kDesigned.installBar.bounds, panelSize())))
+        , m_firstButton(captured(layout::captureBounds(kDesigned.installHint.bounds, bottomBarSize())))
+        , m_secondButton(captured(layout::captureBounds(kDesigned.installButton.bounds, bottomBarSize())))
+        , m_combo(captured(layout::captureBounds(kDesigned.installerChoice.bounds, bottomBarSize())))
+        , m_topBarFont(capturedFont(kDesigned.exitPanel))
+        , m_firstButtonFont(capturedFont(kDesigned.installHint))
+        , m_secondButtonFont(capturedFont(kDesigned.installButton))
+        , m_comboFont(capturedFont(kDesigned.installerChoice))
     {
     }
 
@@ -61,10 +61,10 @@ public:
         // Docked bars keep only their computed heights.
         const std::vector<layout::Bounds> docked =
             dock({1, 1, content.width - 2, content.height - 2},
-                 {{kDesigned.esci.dock, scaledBounds(m_exitBar, content)},
-                  {kDesigned.vaiIndietro.dock, scaledBounds(m_backBar, content)},
-                  {kDesigned.panel1.dock, scaledBounds(m_bottomBar, content)},
-                  {kDesigned.caricaSwf.dock, scaledBounds(m_list, content)}});
+                 {{kDesigned.exitPanel.dock, scaledBounds(m_exitBar, content)},
+                  {kDesigned.banner.dock, scaledBounds(m_backBar, content)},
+                  {kDesigned.installBar.dock, scaledBounds(m_bottomBar, content)},
+                  {kDesigned.projectList.dock, scaledBounds(m_list, content)}});
 
         Layout layout;
         layout.exitBar = docked[0];
@@ -92,8 +92,8 @@ private:
     static constexpr const layout::design::WindowDesign& kDesigned = layout::design::kWindow;
 
     static constexpr layout::Size sizeOf(const layout::Bounds& b) { return {b.width, b.height}; }
-    static layout::Size panelSize() { return sizeOf(kDesigned.files.bounds); }
-    static layout::Size bottomBarSize() { return sizeOf(kDesigned.panel1.bounds); }
+    static layout::Size panelSize() { return sizeOf(kDesigned.contentPanel.bounds); }
+    static layout::Size bottomBarSize() { return sizeOf(kDesigned.installBar.bounds); }
 
     template <typename Proportions>
     static Proportions captured(const std::optional<Proportions>& proportions)
@@ -127,13 +127,13 @@ private:
 // arithmetic does not scale (the bottom bar's and the list's).
 inline std::array<KnownControl, 7> placedControls(const Layout& layout)
 {
-    return {{{"Esci", layout.exitBar, layout.topBarPoints},
-             {"VaiIndietro", layout.backBar, layout.topBarPoints},
-             {"Panel1", layout.bottomBar, 0},
-             {"CaricaSwf", layout.list, 0},
-             {"RzButton1", layout.firstButton, layout.firstButtonPoints},
-             {"RzButton2", layout.secondButton, layout.secondButtonPoints},
-             {"Installa", layout.comboTarget, layout.comboPoints}}};
+    return {{{"exitPanel", layout.exitBar, layout.topBarPoints},
+             {"banner", layout.backBar, layout.topBarPoints},
+             {"installBar", layout.bottomBar, 0},
+             {"projectList", layout.list, 0},
+             {"installHint", layout.firstButton, layout.firstButtonPoints},
+             {"installButton", layout.secondButton, layout.secondButtonPoints},
+             {"installerChoice", layout.comboTarget, layout.comboPoints}}};
 }
 
 } // namespace quintavo::test

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "MainUnit.h"
+#include "mainwindow.h"
 #include "cursor/cursortable.h"
 
 #include <QDir>
@@ -38,7 +38,7 @@ public:
             QFile::copy(QStringLiteral(QUINTAVO_SOURCE_DIR "/packaging/Hwarrow.cur"), root.filePath("Hwarrow.cur"));
         BaseFolder = QFile::encodeName(m_dir.path()).toStdString() + "/";
         CurrentProject.clear();
-        form = std::make_unique<TForm1>(cursors);
+        form = std::make_unique<MainWindow>(cursors);
         form->setWindowState(Qt::WindowNoState);
     }
 
@@ -57,7 +57,7 @@ public:
     std::string path(const std::string& relative) const { return BaseFolder + relative; }
 
     // The creation steps, then the window shown at its restored, designed size.
-    TForm1& loadAndShow()
+    MainWindow& loadAndShow()
     {
         form->loadInstallFolder();
         form->show();
@@ -67,7 +67,7 @@ public:
     }
 
     CursorTable cursors;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
 private:
     QTemporaryDir m_dir;

@@ -30,15 +30,15 @@ private slots:
             QAccessible::Role role;
             QString name;
         } cases[] = {
-            {"CaricaSwf", QAccessible::List, QStringLiteral("Proyectos")},
-            {"VaiIndietro", QAccessible::StaticText, QStringLiteral("2 PROYECTOS")},
-            {"Esci", QAccessible::Button, QStringLiteral("SALIR")},
-            {"RzButton1", QAccessible::Button, QStringLiteral("INSTALAR JAVA SI LOS PROYECTOS NO EMPIEZAN")},
-            {"RzButton2", QAccessible::Button, QStringLiteral("INSTALAR")},
+            {"projectList", QAccessible::List, QStringLiteral("Proyectos")},
+            {"banner", QAccessible::StaticText, QStringLiteral("2 PROYECTOS")},
+            {"exitPanel", QAccessible::Button, QStringLiteral("SALIR")},
+            {"installHint", QAccessible::Button, QStringLiteral("INSTALAR JAVA SI LOS PROYECTOS NO EMPIEZAN")},
+            {"installButton", QAccessible::Button, QStringLiteral("INSTALAR")},
             // Qt on Linux names a combo box by its text; its edit field carries the name.
-            {"Installa", QAccessible::ComboBox, QStringLiteral("Java para Win XP/Vista")},
-            {"Installa/field", QAccessible::EditableText, QStringLiteral("Instalador")},
-            {"Panel1", QAccessible::Pane, QString()},
+            {"installerChoice", QAccessible::ComboBox, QStringLiteral("Java para Win XP/Vista")},
+            {"installerChoice/field", QAccessible::EditableText, QStringLiteral("Instalador")},
+            {"installBar", QAccessible::Pane, QString()},
         };
         InstallFixture install({{"Música.jclic.zip", "b.zip"}});
         install.loadAndShow();
@@ -62,11 +62,11 @@ private slots:
     void onlyTheExitPanelCanBePressed()
     {
         InstallFixture install({.projects = {}});
-        TForm1& form = install.loadAndShow();
-        QAccessibleActionInterface* banner = QAccessible::queryAccessibleInterface(form.VaiIndietro)->actionInterface();
+        MainWindow& form = install.loadAndShow();
+        QAccessibleActionInterface* banner = QAccessible::queryAccessibleInterface(form.banner)->actionInterface();
         QVERIFY(banner == nullptr || !banner->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
-        QAccessibleActionInterface* exit = QAccessible::queryAccessibleInterface(form.Esci)->actionInterface();
+        QAccessibleActionInterface* exit = QAccessible::queryAccessibleInterface(form.exitPanel)->actionInterface();
         QVERIFY(exit != nullptr);
         QCOMPARE(exit->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         QVERIFY(form.isVisible());

@@ -2,7 +2,7 @@
 // The window follows its projects folder: a project copied in shows with the count, and
 // the list keeps what the user sees and chose: the rows in view, the selected project and
 // the focus. Reading the folder again chooses nothing.
-#include "MainUnit.h"
+#include "mainwindow.h"
 #include "controls/filelistbox.h"
 #include "controls/panel.h"
 #include "installfixture.h"
@@ -23,9 +23,9 @@ private slots:
         for (int i = 10; i < 70; ++i)
             options.projects.push_back(QStringLiteral("p%1.zip").arg(i));
         InstallFixture install(options);
-        TForm1& form = install.loadAndShow();
-        FileListBox& list = *form.CaricaSwf;
-        QCOMPARE(form.VaiIndietro->caption(), QStringLiteral("60 PROYECTOS"));
+        MainWindow& form = install.loadAndShow();
+        FileListBox& list = *form.projectList;
+        QCOMPARE(form.banner->caption(), QStringLiteral("60 PROYECTOS"));
         list.setFocus();
         list.selectionModel()->setCurrentIndex(list.model()->index(25, 0), QItemSelectionModel::ClearAndSelect);
         list.scrollTo(list.model()->index(20, 0), QAbstractItemView::PositionAtTop);
@@ -36,7 +36,7 @@ private slots:
         // Sorted before every other row: each project moves one row down.
         install.touch(QStringLiteral("jclic/a.zip"));
         QTRY_COMPARE(list.rowTotal(), 61);
-        QCOMPARE(form.VaiIndietro->caption(), QStringLiteral("61 PROYECTOS"));
+        QCOMPARE(form.banner->caption(), QStringLiteral("61 PROYECTOS"));
         QCOMPARE(list.selectedFilePath(), install.path("jclic/p35.zip"));
         QCOMPARE(list.currentIndex().row(), 26);
         QCOMPARE(list.indexAt(QPoint(0, 0)).row(), 21);

@@ -19,15 +19,15 @@ private slots:
     void designIsScaledForTheScreen()
     {
         test::InstallFixture install({.projects = {}});
-        TForm1& form = *install.form;
+        MainWindow& form = *install.form;
         QCOMPARE(form.logicalDpiY(), 120);
         // Docked: its width is the scaled content panel's, 713 less its bevel.
-        QCOMPARE(form.Esci->geometry(), QRect(1, 1, 711, 39));
-        QCOMPARE(form.Esci->fontHeight(), -26);
-        QCOMPARE(form.RzButton1->geometry(), QRect(10, 10, 218, 41));
-        QCOMPARE(form.RzButton1->fontHeight(), -15);
+        QCOMPARE(form.exitPanel->geometry(), QRect(1, 1, 711, 39));
+        QCOMPARE(form.exitPanel->fontHeight(), -26);
+        QCOMPARE(form.installHint->geometry(), QRect(10, 10, 218, 41));
+        QCOMPARE(form.installHint->fontHeight(), -15);
         // The list's rows too: 18 x 16 / 13 = 22.15.
-        QCOMPARE(form.CaricaSwf->itemHeight(), 22);
+        QCOMPARE(form.projectList->itemHeight(), 22);
         // The window's own restored size is not scaled.
         QCOMPARE(form.size(), QSize(579, 454));
     }

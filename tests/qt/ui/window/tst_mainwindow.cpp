@@ -29,7 +29,7 @@ using Starts = std::vector<std::vector<std::string>>;
 // Records every start the window asks for, programs and URLs.
 class StartRecorder {
 public:
-    explicit StartRecorder(TForm1& form)
+    explicit StartRecorder(MainWindow& form)
     {
         QObject::connect(&form.programStarter(), &ProgramStarter::startRequested,
                          [this](const platform::ProgramCommand& command) { starts.push_back(command.arguments); });
@@ -79,13 +79,13 @@ private slots:
         QTest::addColumn<QRect>("bounds");
         QTest::addColumn<int>("points");
         // Left, top, width, height within the parent, and the font's points, as designed.
-        QTest::newRow("Esci") << "Esci" << QRect(1, 1, 577, 32) << 16;
-        QTest::newRow("VaiIndietro") << "VaiIndietro" << QRect(1, 33, 577, 32) << 16;
-        QTest::newRow("CaricaSwf") << "CaricaSwf" << QRect(1, 65, 577, 335) << 9;
-        QTest::newRow("Panel1") << "Panel1" << QRect(1, 400, 577, 53) << 16;
-        QTest::newRow("RzButton1") << "RzButton1" << QRect(8, 8, 177, 33) << 9;
-        QTest::newRow("RzButton2") << "RzButton2" << QRect(232, 8, 97, 33) << 12;
-        QTest::newRow("Installa") << "Installa" << QRect(344, 8, 217, 24) << 10;
+        QTest::newRow("exitPanel") << "exitPanel" << QRect(1, 1, 577, 32) << 16;
+        QTest::newRow("banner") << "banner" << QRect(1, 33, 577, 32) << 16;
+        QTest::newRow("projectList") << "projectList" << QRect(1, 65, 577, 335) << 9;
+        QTest::newRow("installBar") << "installBar" << QRect(1, 400, 577, 53) << 16;
+        QTest::newRow("installHint") << "installHint" << QRect(8, 8, 177, 33) << 9;
+        QTest::newRow("installButton") << "installButton" << QRect(232, 8, 97, 33) << 12;
+        QTest::newRow("installerChoice") << "installerChoice" << QRect(344, 8, 217, 24) << 10;
     }
 
     void designedLayout()
@@ -100,52 +100,52 @@ private slots:
         QVERIFY(widget != nullptr);
         QCOMPARE(widget->geometry(), bounds);
         QCOMPARE(controlOf(widget)->fontPoints(), points);
-        QCOMPARE(install.form->Files->geometry(), QRect(0, 0, 579, 454));
+        QCOMPARE(install.form->contentPanel->geometry(), QRect(0, 0, 579, 454));
     }
 
     void textsAndCaption()
     {
         InstallFixture install({{"b.zip", "A.ZIP", "c.Zip", "notes.txt", "a.zip.bak", ".h.zip"}});
-        TForm1& form = *install.form;
-        QCOMPARE(form.VaiIndietro->caption(), QStringLiteral("50 PROYECTOS"));
+        MainWindow& form = *install.form;
+        QCOMPARE(form.banner->caption(), QStringLiteral("50 PROYECTOS"));
         install.loadAndShow();
-        QCOMPARE(form.VaiIndietro->caption(), QStringLiteral("4 PROYECTOS"));
-        QCOMPARE(rowNames(*form.CaricaSwf), QStringList({"A.ZIP", "b.zip", "c.Zip"}));
-        QCOMPARE(form.Esci->caption(), QStringLiteral("SALIR"));
-        QCOMPARE(form.RzButton1->text(), QStringLiteral("INSTALAR JAVA SI LOS PROYECTOS NO EMPIEZAN"));
-        QCOMPARE(form.RzButton2->text(), QStringLiteral("INSTALAR"));
-        QCOMPARE(form.Installa->currentText(), QStringLiteral("Java para Win XP/Vista"));
-        QCOMPARE(form.Installa->count(), 3);
-        QCOMPARE(form.Installa->itemText(2), QStringLiteral("JClic Author"));
+        QCOMPARE(form.banner->caption(), QStringLiteral("4 PROYECTOS"));
+        QCOMPARE(rowNames(*form.projectList), QStringList({"A.ZIP", "b.zip", "c.Zip"}));
+        QCOMPARE(form.exitPanel->caption(), QStringLiteral("SALIR"));
+        QCOMPARE(form.installHint->text(), QStringLiteral("INSTALAR JAVA SI LOS PROYECTOS NO EMPIEZAN"));
+        QCOMPARE(form.installButton->text(), QStringLiteral("INSTALAR"));
+        QCOMPARE(form.installerChoice->currentText(), QStringLiteral("Java para Win XP/Vista"));
+        QCOMPARE(form.installerChoice->count(), 3);
+        QCOMPARE(form.installerChoice->itemText(2), QStringLiteral("JClic Author"));
         QVERIFY(form.windowTitle().startsWith(QStringLiteral("Quintavo 1.0   ")));
-        QCOMPARE(form.CaricaSwf->selectedFilePath(), std::string());
-        QCOMPARE(form.CaricaSwf->folder(), install.path("jclic"));
+        QCOMPARE(form.projectList->selectedFilePath(), std::string());
+        QCOMPARE(form.projectList->folder(), install.path("jclic"));
     }
 
     void missingProjectFolderLeavesTheDesign()
     {
         InstallFixture install({.projects = {}, .projectFolder = false, .cursorFile = true});
         const QString before = QDir::currentPath();
-        TForm1& form = *install.form;
+        MainWindow& form = *install.form;
         try {
             form.loadInstallFolder();
             QFAIL("no error for a missing project folder");
         } catch (const InOutError& error) {
             QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("File not found"));
         }
-        QCOMPARE(form.VaiIndietro->caption(), QStringLiteral("50 PROYECTOS"));
+        QCOMPARE(form.banner->caption(), QStringLiteral("50 PROYECTOS"));
         QCOMPARE(QDir::currentPath(), before);
-        QCOMPARE(QString::fromStdString(form.CaricaSwf->folder()), before);
-        QCOMPARE(form.RzButton1->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(QString::fromStdString(form.projectList->folder()), before);
+        QCOMPARE(form.installHint->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(install.cursors.has(1), false);
     }
 
     void clicksAndKeysStartJClicOnTheChosenProject()
     {
         InstallFixture install({{"b.zip", "A.ZIP", "c.Zip"}});
-        TForm1& form = install.loadAndShow();
+        MainWindow& form = install.loadAndShow();
         StartRecorder recorder(form);
-        FileListBox& list = *form.CaricaSwf;
+        FileListBox& list = *form.projectList;
         const std::string folder = install.path("jclic/");
 
         clickRow(list, 1);
@@ -168,11 +168,11 @@ private slots:
         InstallFixture install({{"one.jclic.zip", "two.jclic.zip"}});
         QDir(QString::fromStdString(BaseFolder)).mkdir(QStringLiteral("player"));
         install.touch(QStringLiteral("player/jclic.min.js"));
-        TForm1& form = install.loadAndShow();
+        MainWindow& form = install.loadAndShow();
         StartRecorder recorder(form);
-        form.CaricaSwf->setFocus();
-        QTest::keyClick(form.CaricaSwf, Qt::Key_Down);
-        QTest::keyClick(form.CaricaSwf, Qt::Key_Down);
+        form.projectList->setFocus();
+        QTest::keyClick(form.projectList, Qt::Key_Down);
+        QTest::keyClick(form.projectList, Qt::Key_Down);
         QVERIFY(recorder.starts.empty());
         QCOMPARE(recorder.urls.size(), 1);
         QVERIFY2(QRegularExpression(QStringLiteral("^http://127\\.0\\.0\\.1:[0-9]+/[0-9a-f]{32}/$")).match(recorder.urls[0]).hasMatch(),
@@ -195,14 +195,14 @@ private slots:
         QDir(QString::fromStdString(BaseFolder)).mkpath(QStringLiteral("player"));
         QDir(QString::fromStdString(BaseFolder)).mkpath(QStringLiteral("jar"));
         install.touch(QStringLiteral("player/jclic.min.js"));
-        TForm1& form = install.loadAndShow();
+        MainWindow& form = install.loadAndShow();
         StartRecorder recorder(form);
-        form.CaricaSwf->setFocus();
-        QTest::keyClick(form.CaricaSwf, Qt::Key_Down);
+        form.projectList->setFocus();
+        QTest::keyClick(form.projectList, Qt::Key_Down);
         const qsizetype openedWithoutArchive = recorder.urls.size();
         const bool startedWithoutArchive = !recorder.starts.empty();
         install.touch(QStringLiteral("jar/jclic.jar"));
-        QTest::keyClick(form.CaricaSwf, Qt::Key_End);
+        QTest::keyClick(form.projectList, Qt::Key_End);
         qputenv("PATH", noPrograms);
         QCOMPARE(openedWithoutArchive, 1);
         QVERIFY(!startedWithoutArchive);
@@ -215,10 +215,10 @@ private slots:
     void withoutJavaOrPlayerTheChoiceStartsJClicAsBefore()
     {
         InstallFixture install({{"one.jclic.zip"}});
-        TForm1& form = install.loadAndShow();
+        MainWindow& form = install.loadAndShow();
         StartRecorder recorder(form);
-        form.CaricaSwf->setFocus();
-        QTest::keyClick(form.CaricaSwf, Qt::Key_Down);
+        form.projectList->setFocus();
+        QTest::keyClick(form.projectList, Qt::Key_Down);
         QCOMPARE(recorder.starts, Starts({javaStart(CurrentProject)}));
         QVERIFY(recorder.urls.isEmpty());
     }
@@ -239,23 +239,23 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, project);
         InstallFixture install({{"b.zip", "A.ZIP", "c.Zip"}});
-        TForm1& form = install.loadAndShow();
+        MainWindow& form = install.loadAndShow();
         StartRecorder recorder(form);
-        form.CaricaSwf->setFocus();
-        QTest::keyClick(form.CaricaSwf, static_cast<Qt::Key>(key));
+        form.projectList->setFocus();
+        QTest::keyClick(form.projectList, static_cast<Qt::Key>(key));
         const std::string chosen = install.path("jclic/") + project.toStdString();
         QCOMPARE(recorder.starts, Starts({javaStart(chosen)}));
-        QCOMPARE(form.CaricaSwf->selectedFilePath(), chosen);
+        QCOMPARE(form.projectList->selectedFilePath(), chosen);
         QCOMPARE(CurrentProject, chosen);
     }
 
     void clickWithoutSelectionStartsWithTheCurrentProject()
     {
         InstallFixture install({{"a.zip"}});
-        TForm1& form = *install.form;
+        MainWindow& form = *install.form;
         form.loadInstallFolder();
         StartRecorder recorder(form);
-        form.CaricaSwfClick(form.CaricaSwf);
+        form.onProjectChosen(form.projectList);
         QCOMPARE(recorder.starts, Starts({javaStart("")}));
     }
 
@@ -276,18 +276,18 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, installer);
         InstallFixture install({.projects = {}});
-        TForm1& form = install.loadAndShow();
+        MainWindow& form = install.loadAndShow();
         StartRecorder recorder(form);
-        form.Installa->setFocus();
-        form.Installa->lineEdit()->selectAll();
-        QTest::keyClicks(form.Installa->lineEdit(), text);
+        form.installerChoice->setFocus();
+        form.installerChoice->lineEdit()->selectAll();
+        QTest::keyClicks(form.installerChoice->lineEdit(), text);
         if (text.isEmpty())
-            QTest::keyClick(form.Installa->lineEdit(), Qt::Key_Delete);
-        QCOMPARE(form.Installa->currentText(), text);
-        QTest::mouseClick(form.RzButton2, Qt::LeftButton);
+            QTest::keyClick(form.installerChoice->lineEdit(), Qt::Key_Delete);
+        QCOMPARE(form.installerChoice->currentText(), text);
+        QTest::mouseClick(form.installButton, Qt::LeftButton);
         const Starts expected = installer.isEmpty() ? Starts{} : Starts{{install.path(installer.toStdString())}};
         QCOMPARE(recorder.starts, expected);
-        QCOMPARE(form.RzButton2->hasFocus(), true);
+        QCOMPARE(form.installButton->hasFocus(), true);
     }
 
     // The install choice draws its text itself until its edit field is made: the frame
@@ -307,17 +307,17 @@ private slots:
         QFETCH(int, width);
         QFETCH(QString, text);
         InstallFixture install({.projects = {}});
-        TForm1& form = *install.form;
+        MainWindow& form = *install.form;
         form.loadInstallFolder();
         form.show();
-        QVERIFY(form.Installa->lineEdit() == nullptr);
-        form.Installa->resize(width, form.Installa->height());
-        form.Installa->setCurrentText(text);
-        const QImage before = form.Installa->grab().toImage();
-        QVERIFY(form.Installa->lineEdit() == nullptr);
-        form.Installa->editField();
-        QCOMPARE(form.Installa->lineEdit()->text(), text);
-        QCOMPARE(form.Installa->grab().toImage(), before);
+        QVERIFY(form.installerChoice->lineEdit() == nullptr);
+        form.installerChoice->resize(width, form.installerChoice->height());
+        form.installerChoice->setCurrentText(text);
+        const QImage before = form.installerChoice->grab().toImage();
+        QVERIFY(form.installerChoice->lineEdit() == nullptr);
+        form.installerChoice->editField();
+        QCOMPARE(form.installerChoice->lineEdit()->text(), text);
+        QCOMPARE(form.installerChoice->grab().toImage(), before);
     }
 
     void installChoiceFieldComesOnceShownOrReached_data()
@@ -332,68 +332,68 @@ private slots:
     {
         QFETCH(QString, reach);
         InstallFixture install({.projects = {}});
-        TForm1& form = *install.form;
+        MainWindow& form = *install.form;
         form.loadInstallFolder();
-        QVERIFY(form.Installa->lineEdit() == nullptr);
+        QVERIFY(form.installerChoice->lineEdit() == nullptr);
         if (reach == "shown") {
             form.show();
-            QTRY_VERIFY(form.Installa->lineEdit() != nullptr);
+            QTRY_VERIFY(form.installerChoice->lineEdit() != nullptr);
         } else {
             // Before any frame, so only reaching the box can have made the field.
             QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
             QEnterEvent enter(QPointF(4, 4), QPointF(4, 4), QPointF(4, 4));
-            QApplication::sendEvent(form.Installa, reach == "focus" ? static_cast<QEvent*>(&focus) : &enter);
-            QVERIFY(form.Installa->lineEdit() != nullptr);
+            QApplication::sendEvent(form.installerChoice, reach == "focus" ? static_cast<QEvent*>(&focus) : &enter);
+            QVERIFY(form.installerChoice->lineEdit() != nullptr);
         }
-        QCOMPARE(form.Installa->lineEdit()->maxLength(), 255);
-        QCOMPARE(form.Installa->lineEdit()->accessibleName(), QStringLiteral("Instalador"));
-        QCOMPARE(form.Installa->lineEdit()->cursor().shape(), Qt::IBeamCursor);
+        QCOMPARE(form.installerChoice->lineEdit()->maxLength(), 255);
+        QCOMPARE(form.installerChoice->lineEdit()->accessibleName(), QStringLiteral("Instalador"));
+        QCOMPARE(form.installerChoice->lineEdit()->cursor().shape(), Qt::IBeamCursor);
     }
 
     void installButtonKeys()
     {
         InstallFixture install({.projects = {}});
-        TForm1& form = install.loadAndShow();
+        MainWindow& form = install.loadAndShow();
         StartRecorder recorder(form);
-        form.RzButton2->setFocus();
-        QTest::keyClick(form.RzButton2, Qt::Key_Return);
-        QTest::keyClick(form.RzButton2, Qt::Key_Enter, Qt::KeypadModifier);
-        QTest::keyClick(form.RzButton2, Qt::Key_Space);
-        QTest::keyClick(form.RzButton2, Qt::Key_Return, Qt::ShiftModifier);
-        QTest::keyClick(form.RzButton2, Qt::Key_Space, Qt::AltModifier);
+        form.installButton->setFocus();
+        QTest::keyClick(form.installButton, Qt::Key_Return);
+        QTest::keyClick(form.installButton, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(form.installButton, Qt::Key_Space);
+        QTest::keyClick(form.installButton, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClick(form.installButton, Qt::Key_Space, Qt::AltModifier);
         QCOMPARE(recorder.starts.size(), std::size_t(3));
         // The hint button has no handler of its own.
-        QTest::mouseClick(form.RzButton1, Qt::LeftButton);
+        QTest::mouseClick(form.installHint, Qt::LeftButton);
         QCOMPARE(recorder.starts.size(), std::size_t(3));
-        QVERIFY(form.RzButton1->hasFocus());
+        QVERIFY(form.installHint->hasFocus());
     }
 
     void tabAndArrowFocus()
     {
         InstallFixture install({{"a.zip"}});
-        TForm1& form = install.loadAndShow();
+        MainWindow& form = install.loadAndShow();
         form.activateWindow();
-        QTRY_VERIFY(form.CaricaSwf->hasFocus());
+        QTRY_VERIFY(form.projectList->hasFocus());
 
-        const std::vector<QWidget*> cycle{form.RzButton1, form.RzButton2, form.Installa, form.CaricaSwf};
+        const std::vector<QWidget*> cycle{form.installHint, form.installButton, form.installerChoice, form.projectList};
         for (QWidget* next : cycle) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QVERIFY(next->hasFocus());
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QVERIFY(form.Installa->hasFocus());
+        QVERIFY(form.installerChoice->hasFocus());
 
-        form.RzButton1->setFocus();
-        QTest::keyClick(form.RzButton1, Qt::Key_Right);
-        QVERIFY(form.RzButton2->hasFocus());
-        QTest::keyClick(form.RzButton2, Qt::Key_Down);
-        QVERIFY(form.Installa->hasFocus());
-        form.RzButton1->setFocus();
-        QTest::keyClick(form.RzButton1, Qt::Key_Left);
-        QVERIFY(form.Installa->hasFocus());
-        form.RzButton2->setFocus();
-        QTest::keyClick(form.RzButton2, Qt::Key_Up);
-        QVERIFY(form.RzButton1->hasFocus());
+        form.installHint->setFocus();
+        QTest::keyClick(form.installHint, Qt::Key_Right);
+        QVERIFY(form.installButton->hasFocus());
+        QTest::keyClick(form.installButton, Qt::Key_Down);
+        QVERIFY(form.installerChoice->hasFocus());
+        form.installHint->setFocus();
+        QTest::keyClick(form.installHint, Qt::Key_Left);
+        QVERIFY(form.installerChoice->hasFocus());
+        form.installButton->setFocus();
+        QTest::keyClick(form.installButton, Qt::Key_Up);
+        QVERIFY(form.installHint->hasFocus());
     }
 
     // Activated again, the window gives the focus back to the control that had it, not to
@@ -401,10 +401,10 @@ private slots:
     void reactivationKeepsTheFocusWhereItWas()
     {
         InstallFixture install({{"a.zip"}});
-        TForm1& form = install.loadAndShow();
+        MainWindow& form = install.loadAndShow();
         form.activateWindow();
-        QTRY_VERIFY(form.CaricaSwf->hasFocus());
-        form.RzButton2->setFocus();
+        QTRY_VERIFY(form.projectList->hasFocus());
+        form.installButton->setFocus();
 
         QWidget other;
         other.show();
@@ -413,7 +413,7 @@ private slots:
         QTRY_VERIFY(!form.isActiveWindow());
         form.activateWindow();
         QTRY_VERIFY(form.isActiveWindow());
-        QVERIFY(form.RzButton2->hasFocus());
+        QVERIFY(form.installButton->hasFocus());
     }
 
     // With the cursor file, the window and seven of its controls show its cursor; the
@@ -431,24 +431,24 @@ private slots:
         QFETCH(bool, cursorFile);
         QFETCH(int, shape);
         InstallFixture install({.projects = {"a.zip"}, .projectFolder = true, .cursorFile = cursorFile});
-        TForm1& form = *install.form;
+        MainWindow& form = *install.form;
         form.loadInstallFolder();
         QCOMPARE(install.cursors.has(1), cursorFile);
-        for (QWidget* widget : std::initializer_list<QWidget*>{&form, form.Esci, form.Panel1, form.RzButton1,
-                                                               form.Installa, form.RzButton2, form.CaricaSwf,
-                                                               form.VaiIndietro})
+        for (QWidget* widget : std::initializer_list<QWidget*>{&form, form.exitPanel, form.installBar, form.installHint,
+                                                               form.installerChoice, form.installButton, form.projectList,
+                                                               form.banner})
             QCOMPARE(int(widget->cursor().shape()), shape);
-        QCOMPARE(form.Files->cursor().shape(), Qt::ArrowCursor);
-        QCOMPARE(form.CaricaSwf->verticalScrollBar()->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(form.contentPanel->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(form.projectList->verticalScrollBar()->cursor().shape(), Qt::ArrowCursor);
     }
 
     void exitPanelCloses()
     {
         InstallFixture install({.projects = {}});
-        TForm1& form = install.loadAndShow();
-        QTest::mouseClick(form.VaiIndietro, Qt::LeftButton);
+        MainWindow& form = install.loadAndShow();
+        QTest::mouseClick(form.banner, Qt::LeftButton);
         QVERIFY(form.isVisible());
-        QTest::mouseClick(form.Esci, Qt::LeftButton);
+        QTest::mouseClick(form.exitPanel, Qt::LeftButton);
         QVERIFY(!form.isVisible());
     }
 };

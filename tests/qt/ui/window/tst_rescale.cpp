@@ -28,17 +28,17 @@ struct Snapshot {
     friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };
 
-std::vector<QWidget*> controls(TForm1& form)
+std::vector<QWidget*> controls(MainWindow& form)
 {
-    return {form.Esci, form.VaiIndietro, form.Panel1, form.CaricaSwf, form.RzButton1, form.RzButton2, form.Installa};
+    return {form.exitPanel, form.banner, form.installBar, form.projectList, form.installHint, form.installButton, form.installerChoice};
 }
 
-Snapshot snapshot(TForm1& form)
+Snapshot snapshot(MainWindow& form)
 {
     Snapshot shot;
     for (QWidget* widget : controls(form)) {
         shot.bounds.push_back(widget->geometry());
-        if (widget != form.CaricaSwf && widget != form.Installa)
+        if (widget != form.projectList && widget != form.installerChoice)
             shot.fontHeights.push_back(controlOf(widget)->fontHeight());
     }
     return shot;
@@ -52,9 +52,9 @@ QByteArray describe(const QRect& bounds, int points)
 }
 
 // The window built and shown, then given a content size.
-TForm1& shownAt(InstallFixture& install, QSize size)
+MainWindow& shownAt(InstallFixture& install, QSize size)
 {
-    TForm1& form = install.loadAndShow();
+    MainWindow& form = install.loadAndShow();
     form.resize(size);
     return form;
 }
@@ -72,11 +72,11 @@ private slots:
     void knownSizes()
     {
         InstallFixture install({{"a.zip"}});
-        TForm1& form = install.loadAndShow();
+        MainWindow& form = install.loadAndShow();
         for (const test::KnownSize& known : test::kKnownSizes) {
             const QSize size(known.content.width, known.content.height);
             form.resize(size);
-            QCOMPARE(form.Files->size(), size);
+            QCOMPARE(form.contentPanel->size(), size);
             for (const test::KnownControl& control : known.controls) {
                 const QString name = QString::fromLatin1(control.name.data(), qsizetype(control.name.size()));
                 auto* widget = form.findChild<QWidget*>(name);
@@ -87,9 +87,9 @@ private slots:
                 const QByteArray what = QByteArray(known.tag.data(), qsizetype(known.tag.size())) + ' ' + name.toLatin1() +
                                         ": " + describe(bounds, points) + ", expected " +
                                         describe(expected, control.points);
-                if (widget == form.Installa) {
+                if (widget == form.installerChoice) {
                     QVERIFY2(bounds.topLeft() == expected.topLeft() && bounds.width() == expected.width(), what);
-                    QVERIFY2(bounds.height() == form.Installa->heightForFont(), what);
+                    QVERIFY2(bounds.height() == form.installerChoice->heightForFont(), what);
                 } else {
                     QVERIFY2(bounds == expected, what);
                 }
@@ -101,19 +101,19 @@ private slots:
     void listFontFollowsItsIntermediateHeight()
     {
         InstallFixture install({{"a.zip"}});
-        TForm1& form = shownAt(install, QSize(1158, 908));
+        MainWindow& form = shownAt(install, QSize(1158, 908));
         // Computed while the bars still had their old heights: 789 outer, 785 inside the
         // frame: 18 / 331 x 785 rows, not 18 / 331 x 668.
-        QCOMPARE(form.CaricaSwf->itemHeight(), 42);
-        QCOMPARE(form.CaricaSwf->fontPoints(), 18);
+        QCOMPARE(form.projectList->itemHeight(), 42);
+        QCOMPARE(form.projectList->fontPoints(), 18);
     }
 
     void unchangedSizeChangesNothing()
     {
         InstallFixture install({{"a.zip"}});
-        TForm1& form = shownAt(install, QSize(1000, 700));
+        MainWindow& form = shownAt(install, QSize(1000, 700));
         const Snapshot before = snapshot(form);
-        form.Files->resizer().rescale();
+        form.contentPanel->resizer().rescale();
         QCOMPARE(snapshot(form).bounds, before.bounds);
         QCOMPARE(snapshot(form).fontHeights, before.fontHeights);
     }
@@ -121,22 +121,22 @@ private slots:
     void zeroHeightAndBackRestoresEveryBound()
     {
         InstallFixture install({{"a.zip"}});
-        TForm1& form = shownAt(install, QSize(1158, 908));
+        MainWindow& form = shownAt(install, QSize(1158, 908));
         const Snapshot large = snapshot(form);
-        form.Files->resize(1158, 0);
-        QCOMPARE(form.Esci->height(), 0);
-        QCOMPARE(form.RzButton1->height(), 0);
-        QCOMPARE(form.Esci->fontPoints(), 1);
-        QCOMPARE(form.RzButton2->fontPoints(), 1);
-        form.Files->resize(1158, 908);
+        form.contentPanel->resize(1158, 0);
+        QCOMPARE(form.exitPanel->height(), 0);
+        QCOMPARE(form.installHint->height(), 0);
+        QCOMPARE(form.exitPanel->fontPoints(), 1);
+        QCOMPARE(form.installButton->fontPoints(), 1);
+        form.contentPanel->resize(1158, 908);
         QCOMPARE(snapshot(form).bounds, large.bounds);
     }
 
     void rebuildReadsTheFolderAgainOnlyOnARealChange()
     {
         InstallFixture install({{"a.zip", "b.zip"}});
-        TForm1& form = shownAt(install, QSize(579, 454));
-        FileListBox& list = *form.CaricaSwf;
+        MainWindow& form = shownAt(install, QSize(579, 454));
+        FileListBox& list = *form.projectList;
         list.setCurrentIndex(list.model()->index(1, 0));
         install.touch(QStringLiteral("jclic/c.zip"));
 
@@ -154,14 +154,14 @@ private slots:
         QTRY_COMPARE(list.rowTotal(), 3);
         QCOMPARE(list.selectedFilePath(), std::string());
         // The count comes with the rows.
-        QCOMPARE(form.VaiIndietro->caption(), QStringLiteral("3 PROYECTOS"));
+        QCOMPARE(form.banner->caption(), QStringLiteral("3 PROYECTOS"));
     }
 
     void aRowPickedWhileTheFolderIsReadStaysPicked()
     {
         InstallFixture install({{"a.zip", "b.zip"}});
-        TForm1& form = shownAt(install, QSize(579, 454));
-        FileListBox& list = *form.CaricaSwf;
+        MainWindow& form = shownAt(install, QSize(579, 454));
+        FileListBox& list = *form.projectList;
         install.touch(QStringLiteral("jclic/0.zip"));
         form.resize(1158, 908);
         // The rows read on the worker come back only through the event loop.
@@ -175,8 +175,8 @@ private slots:
     void aNewerReReadSupersedesOneUnderWay()
     {
         InstallFixture install({{"a.zip", "b.zip"}});
-        TForm1& form = shownAt(install, QSize(579, 454));
-        FileListBox& list = *form.CaricaSwf;
+        MainWindow& form = shownAt(install, QSize(579, 454));
+        FileListBox& list = *form.projectList;
         QSignalSpy swaps(list.model(), &QAbstractItemModel::modelReset);
         install.touch(QStringLiteral("jclic/c.zip"));
         form.resize(1158, 908);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MainUnit.h"
+#include "mainwindow.h"
 
 #include "controls/button.h"
 #include "controls/combobox.h"
@@ -66,25 +66,25 @@ void setColor(QWidget& widget, QPalette::ColorRole role, const QColor& color)
 
 } // namespace
 
-TForm1::TForm1(CursorTable& screenCursors, QWidget* parent)
+MainWindow::MainWindow(CursorTable& screenCursors, QWidget* parent)
     : QWidget(parent)
     , m_screenCursors(screenCursors)
     , m_starter(new ProgramStarter(this))
 {
     loadDesign();
-    layout::scaleDesignForScreen(Files->node());
+    layout::scaleDesignForScreen(contentPanel->node());
     wireEvents();
-    Files->resizer().designLoaded();
+    contentPanel->resizer().designLoaded();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-QString TForm1::caption()
+QString MainWindow::caption()
 {
     return QString::fromStdString(layout::design::windowCaption(QUINTAVO_WEB_ADDRESS));
 }
 
-void TForm1::loadDesign()
+void MainWindow::loadDesign()
 {
     const layout::design::WindowDesign& window = layout::design::kWindow;
     setWindowTitle(caption());
@@ -92,26 +92,26 @@ void TForm1::loadDesign()
     resize(window.clientSize.width, window.clientSize.height);
     setWindowState(Qt::WindowMaximized);
 
-    Files = new ResizerPanel(this);
-    takeDesign(*Files, window.files);
-    Files->setColor(qtColour(window.files.colour));
-    Files->setBevels(window.files.outerBevel, window.files.innerBevel);
+    contentPanel = new ResizerPanel(this);
+    takeDesign(*contentPanel, window.contentPanel);
+    contentPanel->setColor(qtColour(window.contentPanel.colour));
+    contentPanel->setBevels(window.contentPanel.outerBevel, window.contentPanel.innerBevel);
     // The content panel keeps the standard arrow rather than take the window's cursor.
-    Files->setCursor(Qt::ArrowCursor);
+    contentPanel->setCursor(Qt::ArrowCursor);
 
     // Children in creation order: the list, the banner, the exit panel, the bottom bar.
-    CaricaSwf = new FileListBox(Files);
-    takeDesign(*CaricaSwf, window.caricaSwf);
-    setColor(*CaricaSwf, QPalette::Base, qtColour(window.caricaSwf.colour));
-    CaricaSwf->setFontSpec(fontSpec(window.caricaSwf.font));
-    CaricaSwf->setMask(std::string(kProjectMask));
-    CaricaSwf->setItemHeight(window.listItemHeight);
+    projectList = new FileListBox(contentPanel);
+    takeDesign(*projectList, window.projectList);
+    setColor(*projectList, QPalette::Base, qtColour(window.projectList.colour));
+    projectList->setFontSpec(fontSpec(window.projectList.font));
+    projectList->setMask(std::string(kProjectMask));
+    projectList->setItemHeight(window.listItemHeight);
 
-    VaiIndietro = new Panel(Files);
-    Esci = new Panel(Files);
-    Panel1 = new Panel(Files);
-    for (const auto& [panel, designed] : {std::pair{VaiIndietro, &window.vaiIndietro},
-                                          std::pair{Esci, &window.esci}, std::pair{Panel1, &window.panel1}}) {
+    banner = new Panel(contentPanel);
+    exitPanel = new Panel(contentPanel);
+    installBar = new Panel(contentPanel);
+    for (const auto& [panel, designed] : {std::pair{banner, &window.banner},
+                                          std::pair{exitPanel, &window.exitPanel}, std::pair{installBar, &window.installBar}}) {
         takeDesign(*panel, *designed);
         panel->setColor(qtColour(designed->colour));
         panel->setFontSpec(fontSpec(designed->font));
@@ -120,11 +120,11 @@ void TForm1::loadDesign()
             panel->setCaption(qtText(designed->text));
     }
 
-    RzButton1 = new Button(Panel1);
-    RzButton2 = new Button(Panel1);
+    installHint = new Button(installBar);
+    installButton = new Button(installBar);
     for (const auto& [button, designed, frame] :
-         {std::tuple{RzButton1, &window.rzButton1, window.hintButtonFrame},
-          std::tuple{RzButton2, &window.rzButton2, window.installButtonFrame}}) {
+         {std::tuple{installHint, &window.installHint, window.hintButtonFrame},
+          std::tuple{installButton, &window.installButton, window.installButtonFrame}}) {
         takeDesign(*button, *designed);
         button->setColor(designed->colour);
         button->setFontSpec(fontSpec(designed->font));
@@ -132,15 +132,15 @@ void TForm1::loadDesign()
         button->setText(qtText(designed->text));
     }
 
-    Installa = new ComboBox(Panel1);
-    Installa->setObjectName(qtText(window.installa.name));
-    Installa->setFontSpec(fontSpec(window.installa.font));
+    installerChoice = new ComboBox(installBar);
+    installerChoice->setObjectName(qtText(window.installerChoice.name));
+    installerChoice->setFontSpec(fontSpec(window.installerChoice.font));
     // The box's designed height holds a line of its font: the rest is its frame.
-    Installa->setFrameHeight(layout::comboFrameHeight(window.installa.bounds.height, Installa->fontCellHeight()));
-    Installa->setGeometry(toRect(window.installa.bounds));
+    installerChoice->setFrameHeight(layout::comboFrameHeight(window.installerChoice.bounds.height, installerChoice->fontCellHeight()));
+    installerChoice->setGeometry(toRect(window.installerChoice.bounds));
     for (const InstallerRow& row : kInstallers)
-        Installa->addItem(qtText(row.choice));
-    Installa->setCurrentText(qtText(window.installa.text));
+        installerChoice->addItem(qtText(row.choice));
+    installerChoice->setCurrentText(qtText(window.installerChoice.text));
 
     // What screen readers announce: the buttons say their texts and the panels their
     // captions; the exit panel is pressed like the button it looks like.
@@ -155,35 +155,30 @@ void TForm1::loadDesign()
         setTabOrder(&controlFor(*layout::design::kTabOrder[i - 1]).widget(), &controlFor(*layout::design::kTabOrder[i]).widget());
 }
 
-Control& TForm1::controlFor(const layout::design::ControlDesign& designed)
+Control& MainWindow::controlFor(const layout::design::ControlDesign& designed)
 {
     return *controlOf(findChild<QWidget*>(qtText(designed.name)));
 }
 
-void TForm1::wireEvents()
+void MainWindow::wireEvents()
 {
-    connect(CaricaSwf, &FileListBox::userSelected, this, [this] { CaricaSwfClick(CaricaSwf); });
-    connect(CaricaSwf, &FileListBox::mouseMoved, this,
-            [this](Qt::MouseButtons, Qt::KeyboardModifiers modifiers, const QPoint& position) {
-                CaricaSwfMouseMove(CaricaSwf, modifiers, position.x(), position.y());
-            });
-    connect(VaiIndietro, &Panel::clicked, this, [this] { VaiIndietroClick(VaiIndietro); });
-    connect(Esci, &Panel::clicked, this, [this] { EsciClick(Esci); });
-    connect(RzButton2, &Button::clicked, this, [this] { RzButton2Click(RzButton2); });
+    connect(projectList, &FileListBox::userSelected, this, [this] { onProjectChosen(); });
+    connect(exitPanel, &Panel::clicked, this, [this] { onExitClicked(); });
+    connect(installButton, &Button::clicked, this, [this] { onInstallClicked(); });
 }
 
-void TForm1::FormCreate(QObject*)
+void MainWindow::openInstall()
 {
-    BaseFolder = deriveBaseFolder(platform::executablePath());
+    m_session.baseFolder = deriveBaseFolder(platform::executablePath());
     loadInstallFolder();
 }
 
-void TForm1::loadInstallFolder()
+void MainWindow::loadInstallFolder()
 {
-    CaricaSwf->assignFolder(installPath(BaseFolder, kProjectFolder));
-    m_jclicAnswers.start(installPath(BaseFolder, kProjectFolder));
+    projectList->assignFolder(installPath(m_session.baseFolder, kProjectFolder));
+    m_jclicAnswers.start(installPath(m_session.baseFolder, kProjectFolder));
 
-    if (std::optional<CursorImage> image = readCursorFile(installPath(BaseFolder, kCursorFile)))
+    if (std::optional<CursorImage> image = readCursorFile(installPath(m_session.baseFolder, kCursorFile)))
         m_screenCursors.setCursor(kCustomCursor, QCursor(QPixmap::fromImage(image->image), image->hotspot.x(),
                                                          image->hotspot.y()));
     const QCursor cursor = m_screenCursors.cursor(kCustomCursor);
@@ -193,61 +188,57 @@ void TForm1::loadInstallFolder()
 
     showProjectCount();
     // From now on the count follows the folder with the list.
-    connect(CaricaSwf, &FileListBox::projectCountChanged, this, &TForm1::showProjectCount);
+    connect(projectList, &FileListBox::projectCountChanged, this, &MainWindow::showProjectCount);
 }
 
-void TForm1::showProjectCount()
+void MainWindow::showProjectCount()
 {
-    VaiIndietro->setCaption(QString::fromStdString(bannerText(CaricaSwf->projectCount())));
+    banner->setCaption(QString::fromStdString(bannerText(projectList->projectCount())));
 }
 
-void TForm1::CaricaSwfClick(QObject*)
+void MainWindow::onProjectChosen()
 {
-    applyClickRule(CaricaSwf->projects().mask(), CaricaSwf->selectedFilePath(), CurrentProject);
-    const player::ChoiceStart start = player::startForChoice(BaseFolder, CurrentProject, m_browserPlayer);
+    applyClickRule(projectList->projects().mask(), projectList->selectedFilePath(), m_session.currentProject);
+    const player::ChoiceStart start = player::startForChoice(m_session.baseFolder, m_session.currentProject, m_browserPlayer);
     if (start.program)
         m_starter->start(*start.program);
     if (start.pageAddress)
         m_starter->openUrl(*start.pageAddress);
 }
 
-void TForm1::VaiIndietroClick(QObject*) {}
-
-void TForm1::CaricaSwfMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {}
-
-void TForm1::EsciClick(QObject*)
+void MainWindow::onExitClicked()
 {
     close();
 }
 
-void TForm1::RzButton2Click(QObject*)
+void MainWindow::onInstallClicked()
 {
-    for (const std::string& installer : matchingInstallers(BaseFolder, [this] {
-             return Installa->currentText().toStdString();
+    for (const std::string& installer : matchingInstallers(m_session.baseFolder, [this] {
+             return installerChoice->currentText().toStdString();
          }))
         m_starter->start(installerCommand(installer));
 }
 
-void TForm1::FormActivate(QObject*)
+void MainWindow::onFirstActivation()
 {
-    CaricaSwf->setFocus(Qt::ActiveWindowFocusReason);
+    projectList->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-bool TForm1::event(QEvent* event)
+bool MainWindow::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
     // The window's activation handler runs once, when the focus first enters it; later
     // returns leave the focus where it was.
     if (event->type() == QEvent::WindowActivate && !m_activated) {
         m_activated = true;
-        FormActivate(this);
+        onFirstActivation();
     }
     return handled;
 }
 
-void TForm1::resizeEvent(QResizeEvent*)
+void MainWindow::resizeEvent(QResizeEvent*)
 {
-    Files->setGeometry(rect());
+    contentPanel->setGeometry(rect());
 }
 
 } // namespace quintavo

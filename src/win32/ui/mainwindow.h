@@ -2,7 +2,7 @@
 #pragma once
 
 #include "controls/control.h"
-#include "core/catalogue/modulestate.h"
+#include "core/catalogue/session.h"
 #include "core/catalogue/projectlisting.h"
 #include "core/jclic/firstrun.h"
 #include "core/launch/startqueue.h"
@@ -25,34 +25,32 @@ class ResizerPanel;
 // The launcher's one window: a column of the exit panel, the project count, the project
 // list and a bar with the installers. Its handlers only wire the catalogue's and the
 // launcher's rules to the controls.
-class TForm1 : public Control {
+class MainWindow : public Control {
 public:
     // Builds the window with its controls as designed, owned by `owner`; the window
     // stays hidden.
-    explicit TForm1(HWND owner);
-    ~TForm1() override;
+    explicit MainWindow(HWND owner);
+    ~MainWindow() override;
 
-    std::unique_ptr<ResizerPanel> Files;
-    std::unique_ptr<FileListBox> CaricaSwf;
-    std::unique_ptr<Panel> VaiIndietro;
-    std::unique_ptr<Panel> Esci;
-    std::unique_ptr<Panel> Panel1;
-    std::unique_ptr<Button> RzButton1;
-    std::unique_ptr<Button> RzButton2;
-    std::unique_ptr<ComboBox> Installa;
+    std::unique_ptr<ResizerPanel> contentPanel;
+    std::unique_ptr<FileListBox> projectList;
+    std::unique_ptr<Panel> banner;
+    std::unique_ptr<Panel> exitPanel;
+    std::unique_ptr<Panel> installBar;
+    std::unique_ptr<Button> installHint;
+    std::unique_ptr<Button> installButton;
+    std::unique_ptr<ComboBox> installerChoice;
 
-    // The projects folder listed as FormCreate's read lists it, with no window needed:
+    // The projects folder listed as openInstall's read lists it, with no window needed:
     // made before the window and handed to listedEarlier(), it stands for that listing.
     static FolderListing listProjectFolder();
     void listedEarlier(std::optional<FolderListing> listing) { m_listedEarlier = std::move(listing); }
 
-    void FormCreate(Control* Sender);
-    void CaricaSwfClick(Control* Sender);
-    void VaiIndietroClick(Control* Sender);
-    void CaricaSwfMouseMove(Control* Sender, WPARAM Shift, int X, int Y);
-    void EsciClick(Control* Sender);
-    void RzButton2Click(Control* Sender);
-    void FormActivate(Control* Sender);
+    void openInstall();
+    void onProjectChosen();
+    void onExitClicked();
+    void onInstallClicked();
+    void onFirstActivation();
 
     // Shows the window maximised, its stored state.
     void show();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MainUnit.h"
+#include "mainwindow.h"
 
 #include "accessibility/screenreader.h"
 #include "appresources.h"
@@ -71,20 +71,20 @@ void start(const platform::ProgramCommand& command)
 
 } // namespace
 
-TForm1::TForm1(HWND owner)
+MainWindow::MainWindow(HWND owner)
     : Control(nullptr)
     , m_starts(withCom)
 {
     createWindow(nullptr, kWindowStyle, 0, restoredBounds(), owner);
     loadDesign();
-    layout::scaleDesignForScreen(*Files);
+    layout::scaleDesignForScreen(*contentPanel);
     wireEvents();
-    Files->resizer().designLoaded();
+    contentPanel->resizer().designLoaded();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::loadDesign()
+void MainWindow::loadDesign()
 {
     SetWindowTextW(hwnd(), platform::toWide(layout::design::windowCaption(QUINTAVO_WEB_ADDRESS)).c_str());
     // The window shows the application's icon, having none of its own.
@@ -95,17 +95,17 @@ void TForm1::loadDesign()
         SendMessageW(hwnd(), WM_SETICON, kind, reinterpret_cast<LPARAM>(icon));
     }
 
-    Files = std::make_unique<ResizerPanel>(this, kWindow.files);
+    contentPanel = std::make_unique<ResizerPanel>(this, kWindow.contentPanel);
     // Children in creation order: the list, the banner, the exit panel, the bottom bar.
-    CaricaSwf = std::make_unique<FileListBox>(Files.get(), kWindow.caricaSwf, kWindow.listItemHeight);
-    CaricaSwf->projects().setMask(std::string(kProjectMask));
-    VaiIndietro = std::make_unique<Panel>(Files.get(), kWindow.vaiIndietro);
-    Esci = std::make_unique<Panel>(Files.get(), kWindow.esci);
-    Panel1 = std::make_unique<Panel>(Files.get(), kWindow.panel1);
-    RzButton1 = std::make_unique<Button>(Panel1.get(), kWindow.rzButton1, kWindow.hintButtonFrame);
-    RzButton2 = std::make_unique<Button>(Panel1.get(), kWindow.rzButton2, kWindow.installButtonFrame);
+    projectList = std::make_unique<FileListBox>(contentPanel.get(), kWindow.projectList, kWindow.listItemHeight);
+    projectList->projects().setMask(std::string(kProjectMask));
+    banner = std::make_unique<Panel>(contentPanel.get(), kWindow.banner);
+    exitPanel = std::make_unique<Panel>(contentPanel.get(), kWindow.exitPanel);
+    installBar = std::make_unique<Panel>(contentPanel.get(), kWindow.installBar);
+    installHint = std::make_unique<Button>(installBar.get(), kWindow.installHint, kWindow.hintButtonFrame);
+    installButton = std::make_unique<Button>(installBar.get(), kWindow.installButton, kWindow.installButtonFrame);
     const auto choices = installChoices();
-    Installa = std::make_unique<ComboBox>(Panel1.get(), kWindow.installa, choices);
+    installerChoice = std::make_unique<ComboBox>(installBar.get(), kWindow.installerChoice, choices);
 
     // Docking comes last, so the bars stack in the order of their designed tops.
     for (const layout::design::ControlDesign* docked : layout::design::kDockOrder)
@@ -114,18 +114,18 @@ void TForm1::loadDesign()
     // What screen readers announce, as the layout table says; the list's rows by the names
     // they show.
     const RowName projectName = [this](std::size_t row) {
-        return row < CaricaSwf->projects().size() ? platform::toWide(CaricaSwf->projects().name(row)) : L"";
+        return row < projectList->projects().size() ? platform::toWide(projectList->projects().name(row)) : L"";
     };
     for (const layout::design::AccessibleDesign& described : layout::design::kAccessibility)
         describeForScreenReaders(controlFor(*described.control), described, projectName);
 }
 
-Control& TForm1::controlFor(const layout::design::ControlDesign& designed) const
+Control& MainWindow::controlFor(const layout::design::ControlDesign& designed) const
 {
     const std::pair<const layout::design::ControlDesign*, Control*> controls[] = {
-        {&kWindow.files, Files.get()},         {&kWindow.caricaSwf, CaricaSwf.get()}, {&kWindow.vaiIndietro, VaiIndietro.get()},
-        {&kWindow.esci, Esci.get()},           {&kWindow.panel1, Panel1.get()},       {&kWindow.rzButton1, RzButton1.get()},
-        {&kWindow.rzButton2, RzButton2.get()}, {&kWindow.installa, Installa.get()},
+        {&kWindow.contentPanel, contentPanel.get()},         {&kWindow.projectList, projectList.get()}, {&kWindow.banner, banner.get()},
+        {&kWindow.exitPanel, exitPanel.get()},           {&kWindow.installBar, installBar.get()},       {&kWindow.installHint, installHint.get()},
+        {&kWindow.installButton, installButton.get()}, {&kWindow.installerChoice, installerChoice.get()},
     };
     for (const auto& [design, control] : controls) {
         if (design == &designed)
@@ -134,7 +134,7 @@ Control& TForm1::controlFor(const layout::design::ControlDesign& designed) const
     throw std::logic_error("no control is built from " + std::string(designed.name));
 }
 
-std::vector<HWND> TForm1::tabOrder() const
+std::vector<HWND> MainWindow::tabOrder() const
 {
     std::vector<HWND> order;
     for (const layout::design::ControlDesign* stop : layout::design::kTabOrder)
@@ -142,30 +142,28 @@ std::vector<HWND> TForm1::tabOrder() const
     return order;
 }
 
-void TForm1::wireEvents()
+void MainWindow::wireEvents()
 {
-    CaricaSwf->onClick = [this] { CaricaSwfClick(CaricaSwf.get()); };
-    CaricaSwf->onMouseMove = [this](WPARAM keys, int x, int y) { CaricaSwfMouseMove(CaricaSwf.get(), keys, x, y); };
-    VaiIndietro->onClick = [this] { VaiIndietroClick(VaiIndietro.get()); };
-    Esci->onClick = [this] { EsciClick(Esci.get()); };
-    RzButton2->onClick = [this] { RzButton2Click(RzButton2.get()); };
+    projectList->onClick = [this] { onProjectChosen(); };
+    exitPanel->onClick = [this] { onExitClicked(); };
+    installButton->onClick = [this] { onInstallClicked(); };
 }
 
-FolderListing TForm1::listProjectFolder()
+FolderListing MainWindow::listProjectFolder()
 {
     platform::NameCollator collator;
     return listFolder(installPath(deriveBaseFolder(platform::executablePath()), kProjectFolder), kProjectMask,
                       kProjectMask, collator);
 }
 
-void TForm1::FormCreate(Control*)
+void MainWindow::openInstall()
 {
-    BaseFolder = deriveBaseFolder(platform::executablePath());
-    CaricaSwf->assignFolder(installPath(BaseFolder, kProjectFolder), std::exchange(m_listedEarlier, std::nullopt));
-    m_jclicAnswers.start(installPath(BaseFolder, kProjectFolder));
+    m_session.baseFolder = deriveBaseFolder(platform::executablePath());
+    projectList->assignFolder(installPath(m_session.baseFolder, kProjectFolder), std::exchange(m_listedEarlier, std::nullopt));
+    m_jclicAnswers.start(installPath(m_session.baseFolder, kProjectFolder));
 
     // Cursor number 1: the cursor file, or the standard arrow when it cannot be loaded.
-    m_customCursor.reset(LoadCursorFromFileW(platform::toWide(installPath(BaseFolder, kCursorFile)).c_str()));
+    m_customCursor.reset(LoadCursorFromFileW(platform::toWide(installPath(m_session.baseFolder, kCursorFile)).c_str()));
     const HCURSOR cursor = m_customCursor ? m_customCursor.get() : LoadCursorW(nullptr, IDC_ARROW);
     setControlCursor(cursor);
     for (const layout::design::ControlDesign* shown : layout::design::kCursorControls)
@@ -173,21 +171,21 @@ void TForm1::FormCreate(Control*)
 
     showProjectCount();
     // From now on the count follows the folder with the list.
-    CaricaSwf->onCountChanged = [this] { showProjectCount(); };
+    projectList->onCountChanged = [this] { showProjectCount(); };
 }
 
-void TForm1::showProjectCount()
+void MainWindow::showProjectCount()
 {
-    VaiIndietro->setCaption(platform::toWide(bannerText(CaricaSwf->projects().count())));
+    banner->setCaption(platform::toWide(bannerText(projectList->projects().count())));
 }
 
-void TForm1::CaricaSwfClick(Control*)
+void MainWindow::onProjectChosen()
 {
-    applyClickRule(CaricaSwf->projects().mask(), CaricaSwf->selectedFilePath(), CurrentProject);
+    applyClickRule(projectList->projects().mask(), projectList->selectedFilePath(), m_session.currentProject);
     // Under Wine even a look-up of files off the share waits while another thread waits on
     // a share that stopped answering, so which player takes the choice is found off this
     // thread too.
-    m_starts.post([baseFolder = BaseFolder, project = CurrentProject, browser = m_browserPlayer] {
+    m_starts.post([baseFolder = m_session.baseFolder, project = m_session.currentProject, browser = m_browserPlayer] {
         const player::ChoiceStart chosen = player::startForChoice(baseFolder, project, *browser);
         if (chosen.program)
             start(*chosen.program);
@@ -196,29 +194,25 @@ void TForm1::CaricaSwfClick(Control*)
     });
 }
 
-void TForm1::VaiIndietroClick(Control*) {}
-
-void TForm1::CaricaSwfMouseMove(Control*, WPARAM, int, int) {}
-
-void TForm1::EsciClick(Control*)
+void MainWindow::onExitClicked()
 {
     PostMessageW(hwnd(), WM_CLOSE, 0, 0);
 }
 
-void TForm1::RzButton2Click(Control*)
+void MainWindow::onInstallClicked()
 {
     // The installers' paths are made from the box's text alone; their starts wait on the
     // disk, so off this thread.
-    for (const std::string& installer : matchingInstallers(BaseFolder, [this] { return Installa->text(); }))
+    for (const std::string& installer : matchingInstallers(m_session.baseFolder, [this] { return installerChoice->text(); }))
         m_starts.post([command = installerCommand(installer)] { start(command); });
 }
 
-void TForm1::FormActivate(Control*)
+void MainWindow::onFirstActivation()
 {
-    SetFocus(CaricaSwf->hwnd());
+    SetFocus(projectList->hwnd());
 }
 
-void TForm1::show()
+void MainWindow::show()
 {
     ShowWindow(hwnd(), SW_SHOWMAXIMIZED);
     UpdateWindow(hwnd());
@@ -227,10 +221,10 @@ void TForm1::show()
     // still the showing, which the rows read before it stand for.
     MSG message;
     PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
-    CaricaSwf->windowShown();
+    projectList->windowShown();
 }
 
-bool TForm1::moveFocusByKey(const MSG& message)
+bool MainWindow::moveFocusByKey(const MSG& message)
 {
     if (message.message != WM_KEYDOWN || message.wParam != VK_TAB || GetKeyState(VK_CONTROL) < 0
         || (message.hwnd != hwnd() && !IsChild(hwnd(), message.hwnd)))
@@ -241,27 +235,27 @@ bool TForm1::moveFocusByKey(const MSG& message)
     return true;
 }
 
-void TForm1::activated()
+void MainWindow::activated()
 {
     // The activation handler runs once, when the focus first enters the window; later
     // returns give the focus back to the control that had it.
     if (!m_activatedOnce) {
         m_activatedOnce = true;
-        SetFocus(CaricaSwf->hwnd());
-        FormActivate(this);
+        SetFocus(projectList->hwnd());
+        onFirstActivation();
         return;
     }
-    SetFocus(m_lastFocus != nullptr && IsWindow(m_lastFocus) ? m_lastFocus : CaricaSwf->hwnd());
-    CaricaSwf->windowActivatedAgain();
+    SetFocus(m_lastFocus != nullptr && IsWindow(m_lastFocus) ? m_lastFocus : projectList->hwnd());
+    projectList->windowActivatedAgain();
 }
 
-LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_SIZE:
         // Minimised, the window keeps its contents' size, so no rescale runs.
-        if (wParam != SIZE_MINIMIZED && Files)
-            Files->setBounds({0, 0, LOWORD(lParam), HIWORD(lParam)});
+        if (wParam != SIZE_MINIMIZED && contentPanel)
+            contentPanel->setBounds({0, 0, LOWORD(lParam), HIWORD(lParam)});
         return 0;
     case WM_ERASEBKGND:
         return 1;

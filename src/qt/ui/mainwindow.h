@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/catalogue/modulestate.h"
+#include "core/catalogue/session.h"
 #include "core/jclic/firstrun.h"
 #include "core/layout/designedlayout.h"
 #include "core/player/browserplayer.h"
@@ -24,33 +24,31 @@ class ResizerPanel;
 // The launcher's one window: a column of the exit panel, the project count, the project
 // list and a bar with the installers. Its handlers only wire the catalogue's and the
 // launcher's rules to the controls.
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
     // Builds the window with its controls as designed; the window stays hidden.
-    explicit TForm1(CursorTable& screenCursors, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(CursorTable& screenCursors, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    ResizerPanel* Files = nullptr;
-    FileListBox* CaricaSwf = nullptr;
-    Panel* VaiIndietro = nullptr;
-    Panel* Esci = nullptr;
-    Panel* Panel1 = nullptr;
-    Button* RzButton1 = nullptr;
-    Button* RzButton2 = nullptr;
-    ComboBox* Installa = nullptr;
+    ResizerPanel* contentPanel = nullptr;
+    FileListBox* projectList = nullptr;
+    Panel* banner = nullptr;
+    Panel* exitPanel = nullptr;
+    Panel* installBar = nullptr;
+    Button* installHint = nullptr;
+    Button* installButton = nullptr;
+    ComboBox* installerChoice = nullptr;
 
-    void FormCreate(QObject* Sender);
+    void openInstall();
     // The creation steps after BaseFolder is known: the project folder, the cursor and
     // the count. Throws when the project folder cannot be entered.
     void loadInstallFolder();
-    void CaricaSwfClick(QObject* Sender);
-    void VaiIndietroClick(QObject* Sender);
-    void CaricaSwfMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
-    void EsciClick(QObject* Sender);
-    void RzButton2Click(QObject* Sender);
-    void FormActivate(QObject* Sender);
+    void onProjectChosen();
+    void onExitClicked();
+    void onInstallClicked();
+    void onFirstActivation();
 
     ProgramStarter& programStarter() { return *m_starter; }
     bool jclicAnswersUnderWay() const { return m_jclicAnswers.underWay(); }
