@@ -42,7 +42,7 @@ public:
     ComboBox* installerChoice = nullptr;
 
     void openInstall();
-    // The creation steps after BaseFolder is known: the project folder, the cursor and
+    // The creation steps after the base folder is known: the project folder, the cursor and
     // the count. Throws when the project folder cannot be entered.
     void loadInstallFolder();
     void onProjectChosen();
@@ -51,6 +51,8 @@ public:
     void onFirstActivation();
 
     ProgramStarter& programStarter() { return *m_starter; }
+    // Where the launcher is installed and the project last chosen.
+    Session& session() { return m_session; }
     bool jclicAnswersUnderWay() const { return m_jclicAnswers.underWay(); }
     bool playerServingUnderWay() const { return m_browserPlayer.servingUnderWay(); }
 
@@ -72,6 +74,7 @@ private:
     ProgramStarter* m_starter = nullptr; // a child QObject
     player::BrowserPlayer m_browserPlayer;
     bool m_activated = false;
+    Session m_session;
     jclic::FirstRunAnswering m_jclicAnswers;
 };
 

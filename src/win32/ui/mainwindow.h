@@ -60,6 +60,8 @@ public:
 
     std::vector<HWND> tabOrder() const override;
 
+    // Where the launcher is installed and the project last chosen.
+    Session& session() { return m_session; }
     bool jclicAnswersUnderWay() const { return m_jclicAnswers.underWay(); }
     // Whether a choice's or the install button's start is still being made; asked first,
     // since the player's server is made by a choice's start.
@@ -82,6 +84,7 @@ private:
     CursorHandle m_customCursor;
     HWND m_lastFocus = nullptr;
     bool m_activatedOnce = false;
+    Session m_session;
     jclic::FirstRunAnswering m_jclicAnswers;
     // Shared with the starts, which a share that stopped answering may keep past the window.
     std::shared_ptr<player::BrowserPlayer> m_browserPlayer = std::make_shared<player::BrowserPlayer>();

@@ -70,7 +70,6 @@ FileListBox::FileListBox(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    viewport()->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     takeColours();
     m_look.iconSize = layout::smallIconSize(pixelsPerInch());
@@ -343,15 +342,6 @@ void FileListBox::showEvent(QShowEvent* event)
     if (m_schedule.shown(isChanging()))
         startReRead();
     QListView::showEvent(event);
-}
-
-bool FileListBox::viewportEvent(QEvent* event)
-{
-    if (event->type() == QEvent::MouseMove) {
-        const auto* move = static_cast<QMouseEvent*>(event);
-        emit mouseMoved(move->buttons(), move->modifiers(), move->position().toPoint());
-    }
-    return QListView::viewportEvent(event);
 }
 
 } // namespace quintavo

@@ -442,10 +442,6 @@ LRESULT FileListBox::handle(UINT message, WPARAM wParam, LPARAM lParam)
             raiseClick();
         return result;
     }
-    case WM_MOUSEMOVE:
-        if (onMouseMove)
-            onMouseMove(wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        break;
     default:
         break;
     }
