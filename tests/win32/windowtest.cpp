@@ -149,6 +149,31 @@ TEST_F(WindowTest, TextsAndCaptionAreTheDesignedOnes)
     EXPECT_EQ(SendMessageW(form->installerChoice->hwnd(), CB_GETCOUNT, 0, 0), 3);
 }
 
+// The button's keys as its key rule says: Enter clicks, Space clicks once let go,
+// Shift+Enter does nothing.
+TEST_F(WindowTest, InstallButtonClicksOnEnterAndOnSpaceLetGo)
+{
+    int clicks = 0;
+    form->installButton->onClick = [&clicks] { ++clicks; };
+    const HWND button = form->installButton->hwnd();
+    SendMessageW(button, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(clicks, 1);
+    SendMessageW(button, WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_EQ(clicks, 1) << "Space holds the button down";
+    SendMessageW(button, WM_KEYUP, VK_SPACE, 0);
+    EXPECT_EQ(clicks, 2);
+    SendMessageW(button, WM_KEYUP, VK_SPACE, 0);
+    EXPECT_EQ(clicks, 2) << "Space let go when it held nothing";
+    BYTE keys[256]{};
+    ASSERT_TRUE(GetKeyboardState(keys));
+    keys[VK_SHIFT] = 0x80;
+    ASSERT_TRUE(SetKeyboardState(keys));
+    SendMessageW(button, WM_KEYDOWN, VK_RETURN, 0);
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+    EXPECT_EQ(clicks, 2) << "Shift+Enter";
+}
+
 TEST_F(WindowTest, KeyboardMovesThatChangeTheSelectionRaiseTheClick)
 {
     const ProjectFolder folder({"b.zip", "a.zip", "c.zip", "notes.txt"});

@@ -7,7 +7,6 @@
 #include "controls/geometry.h"
 #include "controls/panel.h"
 #include "controls/panelaccessible.h"
-#include "core/layout/comboboxsize.h"
 #include "core/layout/designedlayout.h"
 #include "core/layout/rescalepass.h"
 #include "cursor/curfile.h"
@@ -44,11 +43,6 @@ QColor qtColour(const layout::design::Colour& colour)
     return QColor(colour.red, colour.green, colour.blue);
 }
 
-FontSpec fontSpec(const layout::design::Font& font)
-{
-    return FontSpec{qtText(font.family), font.height, font.bold};
-}
-
 // The name and bounds every control takes first.
 void takeDesign(QWidget& widget, const layout::design::ControlDesign& design)
 {
@@ -71,7 +65,7 @@ MainWindow::MainWindow(CursorTable& screenCursors, QWidget* parent)
     , m_starter(new ProgramStarter(this))
 {
     loadDesign();
-    layout::scaleDesignForScreen(contentPanel->node());
+    layout::scaleDesignForScreen(*contentPanel);
     wireEvents();
     contentPanel->resizer().designLoaded();
 }
@@ -120,7 +114,7 @@ Control& MainWindow::makeControl(layout::design::ControlKind kind, QWidget& pare
         Panel* panel = kind == ControlKind::ResizerPanel ? new ResizerPanel(&parent) : new Panel(&parent);
         takeDesign(*panel, designed);
         panel->setColor(qtColour(designed.colour));
-        panel->setFontSpec(fontSpec(designed.font));
+        panel->setLayoutFont(designed.font);
         panel->setBevels(designed.outerBevel, designed.innerBevel);
         if (!designed.text.empty())
             panel->setCaption(qtText(designed.text));
@@ -130,7 +124,7 @@ Control& MainWindow::makeControl(layout::design::ControlKind kind, QWidget& pare
         auto* list = new FileListBox(&parent);
         takeDesign(*list, designed);
         setColor(*list, QPalette::Base, qtColour(designed.colour));
-        list->setFontSpec(fontSpec(designed.font));
+        list->setLayoutFont(designed.font);
         list->setMask(std::string(kProjectMask));
         list->setItemHeight(layout::design::kWindow.listItemHeight);
         return *list;
@@ -139,7 +133,7 @@ Control& MainWindow::makeControl(layout::design::ControlKind kind, QWidget& pare
         auto* button = new Button(&parent);
         takeDesign(*button, designed);
         button->setColor(designed.colour);
-        button->setFontSpec(fontSpec(designed.font));
+        button->setLayoutFont(designed.font);
         button->setFrame(designed.buttonFrame);
         button->setText(qtText(designed.text));
         return *button;
@@ -147,9 +141,8 @@ Control& MainWindow::makeControl(layout::design::ControlKind kind, QWidget& pare
     case ControlKind::Combo: {
         auto* choice = new ComboBox(&parent);
         choice->setObjectName(qtText(designed.name));
-        choice->setFontSpec(fontSpec(designed.font));
-        // The box's designed height holds a line of its font: the rest is its frame.
-        choice->setFrameHeight(layout::comboFrameHeight(designed.bounds.height, choice->fontCellHeight()));
+        choice->setLayoutFont(designed.font);
+        choice->setDesignedHeight(designed.bounds.height);
         choice->setGeometry(toRect(designed.bounds));
         for (const InstallerRow& row : kInstallers)
             choice->addItem(qtText(row.choice));

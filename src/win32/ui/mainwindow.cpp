@@ -4,6 +4,7 @@
 #include "accessibility/screenreader.h"
 #include "appresources.h"
 #include "controls/button.h"
+#include "controls/comscope.h"
 #include "controls/combobox.h"
 #include "controls/filelistbox.h"
 #include "controls/panel.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -53,9 +55,17 @@ std::array<std::string_view, kInstallers.size()> installChoices()
     return choices;
 }
 
+// The starts' thread, with COM for the shell's starts (an installer that needs an
+// administrator, the browser on the player's page).
+void withCom(const std::function<void()>& serve)
+{
+    const ComScope com(COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    serve();
+}
+
+// Never waited for, and a failed start is not reported.
 void start(const platform::ProgramCommand& command)
 {
-    // Never waited for, and a failed start is not reported.
     platform::startProgram(command);
 }
 
@@ -63,6 +73,7 @@ void start(const platform::ProgramCommand& command)
 
 MainWindow::MainWindow(HWND owner)
     : Control(nullptr)
+    , m_starts(withCom)
 {
     createWindow(nullptr, kWindowStyle, 0, restoredBounds(), owner);
     loadDesign();
@@ -174,11 +185,16 @@ void MainWindow::showProjectCount()
 void MainWindow::onProjectChosen()
 {
     applyClickRule(projectList->projects().mask(), projectList->selectedFilePath(), m_session.currentProject);
-    const player::ChoiceStart chosen = player::startForChoice(m_session.baseFolder, m_session.currentProject, m_browserPlayer);
-    if (chosen.program)
-        start(*chosen.program);
-    if (chosen.pageAddress)
-        platform::openUrl(*chosen.pageAddress);
+    // Under Wine even a look-up of files off the share waits while another thread waits on
+    // a share that stopped answering, so which player takes the choice is found off this
+    // thread too.
+    m_starts.post([baseFolder = m_session.baseFolder, project = m_session.currentProject, browser = m_browserPlayer] {
+        const player::ChoiceStart chosen = player::startForChoice(baseFolder, project, *browser);
+        if (chosen.program)
+            start(*chosen.program);
+        if (chosen.pageAddress)
+            platform::openUrl(*chosen.pageAddress);
+    });
 }
 
 void MainWindow::onExitClicked()
@@ -188,8 +204,10 @@ void MainWindow::onExitClicked()
 
 void MainWindow::onInstallClicked()
 {
+    // The installers' paths are made from the box's text alone; their starts wait on the
+    // disk, so off this thread.
     for (const std::string& installer : matchingInstallers(m_session.baseFolder, [this] { return installerChoice->text(); }))
-        start(installerCommand(installer));
+        m_starts.post([command = installerCommand(installer)] { start(command); });
 }
 
 void MainWindow::onFirstActivation()

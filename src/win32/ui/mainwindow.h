@@ -5,10 +5,12 @@
 #include "core/catalogue/session.h"
 #include "core/catalogue/projectlisting.h"
 #include "core/jclic/firstrun.h"
+#include "core/launch/startqueue.h"
 #include "core/layout/windowcontrols.h"
 #include "core/player/browserplayer.h"
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,7 +57,10 @@ public:
     // Where the launcher is installed and the project last chosen.
     Session& session() { return m_session; }
     bool jclicAnswersUnderWay() const { return m_jclicAnswers.underWay(); }
-    bool playerServingUnderWay() const { return m_browserPlayer.servingUnderWay(); }
+    // Whether a choice's or the install button's start is still being made; asked first,
+    // since the player's server is made by a choice's start.
+    bool startsUnderWay() { return !m_starts.finish(std::chrono::milliseconds(0)); }
+    bool playerServingUnderWay() const { return m_browserPlayer->servingUnderWay(); }
 
 protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -79,7 +84,9 @@ private:
     bool m_activatedOnce = false;
     Session m_session;
     jclic::FirstRunAnswering m_jclicAnswers;
-    player::BrowserPlayer m_browserPlayer;
+    // Shared with the starts, which a share that stopped answering may keep past the window.
+    std::shared_ptr<player::BrowserPlayer> m_browserPlayer = std::make_shared<player::BrowserPlayer>();
+    StartQueue m_starts; // last: goes first, before what its starts use
 };
 
 } // namespace quintavo::win32
