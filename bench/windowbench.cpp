@@ -29,8 +29,8 @@ public:
     ShownWindow()
     {
         quintavo::bench::fillSampleFolder(m_install.path() + "/jclic", kEntries);
-        quintavo::BaseFolder = m_install.path() + "/";
         form = std::make_unique<quintavo::MainWindow>(m_cursors);
+        form->session().baseFolder = m_install.path() + "/";
         form->loadInstallFolder();
         form->setWindowState(Qt::WindowNoState);
         form->resize(kDesignSize);

@@ -25,7 +25,7 @@ int wmain(int argc, wchar_t** argv)
     InitCommonControlsEx(&controls);
     {
         MainWindow form(nullptr);
-        form.openInstall(&form);
+        form.openInstall();
         form.show();
         ShowWindow(form.hwnd(), SW_RESTORE);
         quintavo::bench::drainMessages();

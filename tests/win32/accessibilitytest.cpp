@@ -13,7 +13,7 @@
 
 #include "accessiblequery.h"
 #include "core/catalogue/installlayout.h"
-#include "core/catalogue/modulestate.h"
+#include "core/catalogue/session.h"
 #include "platform/executable.h"
 #include "windowfixture.h"
 
@@ -97,7 +97,7 @@ TEST_F(AccessibilityTest, EachControlHasItsRoleAndName)
         {"Música.jclic.zip", "b.zip", "notes.txt"},
         std::filesystem::path(platform::toWide(installPath(deriveBaseFolder(platform::executablePath()),
                                                            kProjectFolder))));
-    form->openInstall(form.get());
+    form->openInstall();
     form->projectList->windowShown();
 
     const struct {

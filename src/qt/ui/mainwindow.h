@@ -4,6 +4,7 @@
 #include "core/catalogue/session.h"
 #include "core/jclic/firstrun.h"
 #include "core/layout/designedlayout.h"
+#include "core/layout/windowcontrols.h"
 #include "core/player/browserplayer.h"
 
 #include <QWidget>
@@ -24,7 +25,8 @@ class ResizerPanel;
 // The launcher's one window: a column of the exit panel, the project count, the project
 // list and a bar with the installers. Its handlers only wire the catalogue's and the
 // launcher's rules to the controls.
-class MainWindow : public QWidget {
+class MainWindow : public QWidget,
+                   public layout::design::WindowControls<Control, ResizerPanel, Panel, FileListBox, Button, ComboBox> {
     Q_OBJECT
 
 public:
@@ -32,17 +34,8 @@ public:
     explicit MainWindow(CursorTable& screenCursors, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    ResizerPanel* contentPanel = nullptr;
-    FileListBox* projectList = nullptr;
-    Panel* banner = nullptr;
-    Panel* exitPanel = nullptr;
-    Panel* installBar = nullptr;
-    Button* installHint = nullptr;
-    Button* installButton = nullptr;
-    ComboBox* installerChoice = nullptr;
-
     void openInstall();
-    // The creation steps after BaseFolder is known: the project folder, the cursor and
+    // The creation steps after the base folder is known: the project folder, the cursor and
     // the count. Throws when the project folder cannot be entered.
     void loadInstallFolder();
     void onProjectChosen();
@@ -51,6 +44,8 @@ public:
     void onFirstActivation();
 
     ProgramStarter& programStarter() { return *m_starter; }
+    // Where the launcher is installed and the project last chosen.
+    Session& session() { return m_session; }
     bool jclicAnswersUnderWay() const { return m_jclicAnswers.underWay(); }
     bool playerServingUnderWay() const { return m_browserPlayer.servingUnderWay(); }
 
@@ -62,8 +57,9 @@ protected:
 
 private:
     void loadDesign();
-    // The control built from one row of the designed layout.
-    Control& controlFor(const layout::design::ControlDesign& designed);
+    // A control of `kind` inside `parent`, made as the designed layout's row says.
+    Control& makeControl(layout::design::ControlKind kind, QWidget& parent,
+                         const layout::design::ControlDesign& designed);
     void wireEvents();
     // The count banner shows the list's project count.
     void showProjectCount();
@@ -72,6 +68,7 @@ private:
     ProgramStarter* m_starter = nullptr; // a child QObject
     player::BrowserPlayer m_browserPlayer;
     bool m_activated = false;
+    Session m_session;
     jclic::FirstRunAnswering m_jclicAnswers;
 };
 

@@ -2,6 +2,7 @@
 #include "filelistbox.h"
 
 #include "filenametext.h"
+#include "geometry.h"
 #include "zipicon.h"
 
 #include "core/catalogue/listselection.h"
@@ -70,7 +71,6 @@ FileListBox::FileListBox(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    viewport()->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     takeColours();
     m_look.iconSize = layout::smallIconSize(pixelsPerInch());
@@ -235,12 +235,12 @@ void FileListBox::changeEnded()
         startReRead();
 }
 
-QSize FileListBox::clientSize() const
+layout::Size FileListBox::clientSize() const
 {
     QSize size = contentsRect().size();
     if (verticalScrollBar()->isVisibleTo(this))
         size.rwidth() -= verticalScrollBar()->width();
-    return size.expandedTo(QSize(0, 0));
+    return toSize(size.expandedTo(QSize(0, 0)));
 }
 
 void FileListBox::setControlCursor(const QCursor& cursor)
@@ -343,15 +343,6 @@ void FileListBox::showEvent(QShowEvent* event)
     if (m_schedule.shown(isChanging()))
         startReRead();
     QListView::showEvent(event);
-}
-
-bool FileListBox::viewportEvent(QEvent* event)
-{
-    if (event->type() == QEvent::MouseMove) {
-        const auto* move = static_cast<QMouseEvent*>(event);
-        emit mouseMoved(move->buttons(), move->modifiers(), move->position().toPoint());
-    }
-    return QListView::viewportEvent(event);
 }
 
 } // namespace quintavo

@@ -65,14 +65,13 @@ public:
     bool hasItemHeight() const override { return true; }
     int itemHeight() const override { return m_itemHeight; }
     void setItemHeight(int height) override;
-    QSize clientSize() const override;
+    layout::Size clientSize() const override;
     void setControlCursor(const QCursor& cursor) override;
 
 signals:
     // Raised for every selection the user makes: a left click on a row (also the
     // selected one), and every key press that moves or makes the selection.
     void userSelected();
-    void mouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, const QPoint& position);
     // A re-read's rows came with another project count.
     void projectCountChanged();
 
@@ -85,7 +84,6 @@ protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool viewportEvent(QEvent* event) override;
 
 private:
     // Replaces every row by what `replace` makes of the list.

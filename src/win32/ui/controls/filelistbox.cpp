@@ -58,7 +58,7 @@ FileListBox::FileListBox(Control* parent, const layout::design::ControlDesign& d
     , m_itemHeight(itemHeight)
     , m_follow(FollowSchedule::timingFrom(std::getenv(FollowSchedule::kShareIntervalVariable)))
 {
-    setFont(design.font);
+    setLayoutFont(design.font);
     // The stored row height, not the one a change of font would give: before the window
     // exists its font is not made, and what was measured is the screen's own font,
     // which at a higher resolution asks for taller rows.
@@ -442,10 +442,6 @@ LRESULT FileListBox::handle(UINT message, WPARAM wParam, LPARAM lParam)
             raiseClick();
         return result;
     }
-    case WM_MOUSEMOVE:
-        if (onMouseMove)
-            onMouseMove(wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        break;
     default:
         break;
     }

@@ -67,7 +67,6 @@ public:
     // Every selection the user makes: a left click on a row (also the selected one), and
     // every key press that moves or makes the selection.
     std::function<void()> onClick;
-    std::function<void(WPARAM keys, int x, int y)> onMouseMove;
     // A re-read's rows came with another project count.
     std::function<void()> onCountChanged;
 

@@ -36,9 +36,8 @@ public:
         }
         if (options.cursorFile)
             QFile::copy(QStringLiteral(QUINTAVO_SOURCE_DIR "/packaging/Hwarrow.cur"), root.filePath("Hwarrow.cur"));
-        BaseFolder = QFile::encodeName(m_dir.path()).toStdString() + "/";
-        CurrentProject.clear();
         form = std::make_unique<MainWindow>(cursors);
+        form->session().baseFolder = QFile::encodeName(m_dir.path()).toStdString() + "/";
         form->setWindowState(Qt::WindowNoState);
     }
 
@@ -54,7 +53,7 @@ public:
         file.open(QIODevice::WriteOnly);
     }
 
-    std::string path(const std::string& relative) const { return BaseFolder + relative; }
+    std::string path(const std::string& relative) const { return form->session().baseFolder + relative; }
 
     // The creation steps, then the window shown at its restored, designed size.
     MainWindow& loadAndShow()

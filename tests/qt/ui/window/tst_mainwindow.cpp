@@ -2,6 +2,7 @@
 // The launcher's window on the offscreen platform: its designed layout, the catalogue
 // and launch wiring, focus and keyboard, and the cursor.
 #include "installfixture.h"
+#include "jclicstart.h"
 
 #include "controls/button.h"
 #include "controls/combobox.h"
@@ -41,9 +42,12 @@ public:
 };
 
 // JClic's start for `project`, the archive's path written out from the install folder.
-std::vector<std::string> javaStart(const std::string& project)
+std::vector<std::string> javaStart(const InstallFixture& install, const std::string& project)
 {
-    return {"java", "-jar", BaseFolder + "jar/jclic.jar", project};
+    std::vector<std::string> start{"java"};
+    for (std::string& argument : test::jclicArguments(install.path(""), project))
+        start.push_back(std::move(argument));
+    return start;
 }
 
 QStringList rowNames(const FileListBox& list)
@@ -154,9 +158,9 @@ private slots:
         QTest::keyClick(&list, Qt::Key_Up);
         QTest::keyClick(&list, Qt::Key_Up); // already on the first row: no move, no start
         QTest::keyClick(&list, Qt::Key_End);
-        QCOMPARE(recorder.starts, Starts({javaStart(folder + "b.zip"), javaStart(folder + "b.zip"),
-                                          javaStart(folder + "A.ZIP"), javaStart(folder + "c.Zip")}));
-        QCOMPARE(CurrentProject, folder + "c.Zip");
+        QCOMPARE(recorder.starts, Starts({javaStart(install, folder + "b.zip"), javaStart(install, folder + "b.zip"),
+                                          javaStart(install, folder + "A.ZIP"), javaStart(install, folder + "c.Zip")}));
+        QCOMPARE(form.session().currentProject, folder + "c.Zip");
         QCOMPARE(QDir::currentPath().toStdString() + "/", folder);
     }
 
@@ -166,7 +170,7 @@ private slots:
     void withoutJavaTheChoiceOpensTheBrowserPlayer()
     {
         InstallFixture install({{"one.jclic.zip", "two.jclic.zip"}});
-        QDir(QString::fromStdString(BaseFolder)).mkdir(QStringLiteral("player"));
+        QDir(QString::fromStdString(install.path(""))).mkdir(QStringLiteral("player"));
         install.touch(QStringLiteral("player/jclic.min.js"));
         MainWindow& form = install.loadAndShow();
         StartRecorder recorder(form);
@@ -192,8 +196,8 @@ private slots:
         const QByteArray noPrograms = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()));
         InstallFixture install({{"one.jclic.zip", "two.jclic.zip"}});
-        QDir(QString::fromStdString(BaseFolder)).mkpath(QStringLiteral("player"));
-        QDir(QString::fromStdString(BaseFolder)).mkpath(QStringLiteral("jar"));
+        QDir(QString::fromStdString(install.path(""))).mkpath(QStringLiteral("player"));
+        QDir(QString::fromStdString(install.path(""))).mkpath(QStringLiteral("jar"));
         install.touch(QStringLiteral("player/jclic.min.js"));
         MainWindow& form = install.loadAndShow();
         StartRecorder recorder(form);
@@ -207,7 +211,7 @@ private slots:
         QCOMPARE(openedWithoutArchive, 1);
         QVERIFY(!startedWithoutArchive);
         QCOMPARE(recorder.urls.size(), 1);
-        QCOMPARE(recorder.starts, Starts({javaStart(CurrentProject)}));
+        QCOMPARE(recorder.starts, Starts({javaStart(install, form.session().currentProject)}));
     }
 
     // Without the player's files, a choice without Java starts JClic's command as it always
@@ -219,7 +223,7 @@ private slots:
         StartRecorder recorder(form);
         form.projectList->setFocus();
         QTest::keyClick(form.projectList, Qt::Key_Down);
-        QCOMPARE(recorder.starts, Starts({javaStart(CurrentProject)}));
+        QCOMPARE(recorder.starts, Starts({javaStart(install, form.session().currentProject)}));
         QVERIFY(recorder.urls.isEmpty());
     }
 
@@ -244,9 +248,9 @@ private slots:
         form.projectList->setFocus();
         QTest::keyClick(form.projectList, static_cast<Qt::Key>(key));
         const std::string chosen = install.path("jclic/") + project.toStdString();
-        QCOMPARE(recorder.starts, Starts({javaStart(chosen)}));
+        QCOMPARE(recorder.starts, Starts({javaStart(install, chosen)}));
         QCOMPARE(form.projectList->selectedFilePath(), chosen);
-        QCOMPARE(CurrentProject, chosen);
+        QCOMPARE(form.session().currentProject, chosen);
     }
 
     void clickWithoutSelectionStartsWithTheCurrentProject()
@@ -255,8 +259,8 @@ private slots:
         MainWindow& form = *install.form;
         form.loadInstallFolder();
         StartRecorder recorder(form);
-        form.onProjectChosen(form.projectList);
-        QCOMPARE(recorder.starts, Starts({javaStart("")}));
+        form.onProjectChosen();
+        QCOMPARE(recorder.starts, Starts({javaStart(install, "")}));
     }
 
     void installChoice_data()
