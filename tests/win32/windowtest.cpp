@@ -55,8 +55,8 @@ TEST_P(RescaleTest, FromTheDesignGivesTheDesignedProportions)
 {
     const test::KnownSize& known = GetParam();
     resizeContent(known.content.width, known.content.height);
-    const Control* const controls[] = {form->exitPanel.get(),      form->banner.get(), form->installBar.get(),
-                                       form->projectList.get(), form->installHint.get(),   form->installButton.get()};
+    const Control* const controls[] = {form->exitPanel,   form->banner,      form->installBar,
+                                       form->projectList, form->installHint, form->installButton};
     for (std::size_t i = 0; i < std::size(controls); ++i) {
         const test::KnownControl& expected = known.controls[i];
         SCOPED_TRACE(std::string(expected.name));
@@ -147,6 +147,31 @@ TEST_F(WindowTest, TextsAndCaptionAreTheDesignedOnes)
     EXPECT_EQ(platform::fromWide(form->installHint->text()), "INSTALAR JAVA SI LOS PROYECTOS NO EMPIEZAN");
     EXPECT_EQ(form->installerChoice->text(), "Java para Win XP/Vista");
     EXPECT_EQ(SendMessageW(form->installerChoice->hwnd(), CB_GETCOUNT, 0, 0), 3);
+}
+
+// The button's keys as its key rule says: Enter clicks, Space clicks once let go,
+// Shift+Enter does nothing.
+TEST_F(WindowTest, InstallButtonClicksOnEnterAndOnSpaceLetGo)
+{
+    int clicks = 0;
+    form->installButton->onClick = [&clicks] { ++clicks; };
+    const HWND button = form->installButton->hwnd();
+    SendMessageW(button, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(clicks, 1);
+    SendMessageW(button, WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_EQ(clicks, 1) << "Space holds the button down";
+    SendMessageW(button, WM_KEYUP, VK_SPACE, 0);
+    EXPECT_EQ(clicks, 2);
+    SendMessageW(button, WM_KEYUP, VK_SPACE, 0);
+    EXPECT_EQ(clicks, 2) << "Space let go when it held nothing";
+    BYTE keys[256]{};
+    ASSERT_TRUE(GetKeyboardState(keys));
+    keys[VK_SHIFT] = 0x80;
+    ASSERT_TRUE(SetKeyboardState(keys));
+    SendMessageW(button, WM_KEYDOWN, VK_RETURN, 0);
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+    EXPECT_EQ(clicks, 2) << "Shift+Enter";
 }
 
 TEST_F(WindowTest, KeyboardMovesThatChangeTheSelectionRaiseTheClick)

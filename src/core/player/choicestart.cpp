@@ -26,11 +26,10 @@ ChoiceStart startForChoice(std::string_view baseFolder, const std::string& proje
     return {std::nullopt, browser.choose(baseFolder, project)};
 }
 
-ChoiceStart startForListChoice(Session& session, std::string_view listMask, const std::string& selectedPath,
-                               BrowserPlayer& browser)
+ListChoice chooseFromList(Session& session, std::string_view listMask, const std::string& selectedPath)
 {
     applyClickRule(listMask, selectedPath, session.currentProject);
-    return startForChoice(session.baseFolder, session.currentProject, browser);
+    return {session.baseFolder, session.currentProject};
 }
 
 } // namespace quintavo::player

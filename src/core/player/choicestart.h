@@ -34,10 +34,17 @@ struct ChoiceStart {
 // folder, then applies playerFor().
 ChoiceStart startForChoice(std::string_view baseFolder, const std::string& project, BrowserPlayer& browser);
 
-// A choice in the project list, whatever raised it: the selected path (empty for none)
-// becomes the session's current project when it fits the list's mask, and the answer is
-// what to start for the current project, which the front end hands to its starter.
-[[nodiscard]] ChoiceStart startForListChoice(Session& session, std::string_view listMask, const std::string& selectedPath,
-                                             BrowserPlayer& browser);
+// A choice in the project list, whatever raised it, after the click rule: the selected path
+// (empty for none) became the session's current project if it fits the list's mask. Which
+// player takes it is still to be looked up, and the look-up reads the disk, so the front
+// end runs it where a wait harms nothing.
+struct ListChoice {
+    std::string baseFolder;
+    std::string project;
+
+    [[nodiscard]] ChoiceStart lookUp(BrowserPlayer& browser) const { return startForChoice(baseFolder, project, browser); }
+};
+
+[[nodiscard]] ListChoice chooseFromList(Session& session, std::string_view listMask, const std::string& selectedPath);
 
 } // namespace quintavo::player

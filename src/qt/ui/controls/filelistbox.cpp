@@ -2,6 +2,7 @@
 #include "filelistbox.h"
 
 #include "filenametext.h"
+#include "geometry.h"
 #include "zipicon.h"
 
 #include "core/catalogue/listselection.h"
@@ -197,12 +198,12 @@ void FileListBox::changeEnded()
     startAfresh(m_follow.changeEnded(isVisible()));
 }
 
-QSize FileListBox::clientSize() const
+layout::Size FileListBox::clientSize() const
 {
     QSize size = contentsRect().size();
     if (verticalScrollBar()->isVisibleTo(this))
         size.rwidth() -= verticalScrollBar()->width();
-    return size.expandedTo(QSize(0, 0));
+    return toSize(size.expandedTo(QSize(0, 0)));
 }
 
 void FileListBox::setControlCursor(const QCursor& cursor)

@@ -60,7 +60,7 @@ public:
     bool hasItemHeight() const override { return true; }
     int itemHeight() const override { return m_itemHeight; }
     void setItemHeight(int height) override;
-    QSize clientSize() const override;
+    layout::Size clientSize() const override;
     void setControlCursor(const QCursor& cursor) override;
 
 signals:

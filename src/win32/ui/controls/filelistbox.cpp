@@ -53,7 +53,7 @@ FileListBox::FileListBox(Control* parent, const layout::design::ControlDesign& d
             posted.release();
     })
 {
-    setFont(design.font);
+    setLayoutFont(design.font);
     // The stored row height, not the one a change of font would give: before the window
     // exists its font is not made, and what was measured is the screen's own font,
     // which at a higher resolution asks for taller rows.

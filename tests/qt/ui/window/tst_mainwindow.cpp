@@ -2,6 +2,7 @@
 // The launcher's window on the offscreen platform: its designed layout, the catalogue
 // and launch wiring, focus and keyboard, and the cursor.
 #include "installfixture.h"
+#include "jclicstart.h"
 
 #include "controls/button.h"
 #include "controls/combobox.h"
@@ -43,7 +44,10 @@ public:
 // JClic's start for `project`, the archive's path written out from the install folder.
 std::vector<std::string> javaStart(const InstallFixture& install, const std::string& project)
 {
-    return {"java", "-jar", install.path("jar/jclic.jar"), project};
+    std::vector<std::string> start{"java"};
+    for (std::string& argument : test::jclicArguments(install.path(""), project))
+        start.push_back(std::move(argument));
+    return start;
 }
 
 QStringList rowNames(const FileListBox& list)
