@@ -15,7 +15,8 @@ QUINTAVO_PACKAGES=(
     fonts-liberation2 jclic zip iproute2
     debhelper dpkg-dev lintian desktop-file-utils appstream man-db adduser
     g++-mingw-w64-x86-64-posix wine wine64 googletest nsis python3 unzip
-    msitools wixl osslsigncode openssl fuse3 python3-fusepy chromium
+    msitools wixl osslsigncode openssl fuse3 python3-fusepy chromium locales
+    dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
 )
 
 # Installs the packages that are not installed yet, through sudo when not root.

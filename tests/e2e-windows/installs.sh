@@ -59,7 +59,7 @@ expect_left() {
 # the click). Leaves the launcher running,
 # its window in WINDOW.
 run_from_shortcut() {
-    local mode=$1 base="$3\\" started project archive
+    local mode=$1 base="$3\\" started prefix project archive
     : >"$E2E_STARTS"
     # JClic's archive, as a school with Java puts it there: without it the launcher would
     # open the project in the installed HTML5 player. Taken away again once java started,
@@ -73,7 +73,8 @@ run_from_shortcut() {
     click_at "$WINDOW" $((x + 100)) $((y + 5))
     wait_starts 1 || fail "$mode: the installed launcher started no java"
     started=$(sed -n 's/^cmdline //p' "$E2E_STARTS")
-    project=${started#"java -jar \"${base}jar\\jclic.jar\" \"${base}jclic\\"}
+    prefix=$(jclic_command_line "$3" "${base}jclic\\")
+    project=${started#"${prefix%\"}"}
     project=${project%\"}
     [ -f "$PORTABLE/jclic/$project" ] || fail "$mode: java was not started on a demo project: $started"
     grep -qxF "cwd ${base}jclic" "$E2E_STARTS" || fail "$mode: java did not start in the project folder: $(cat "$E2E_STARTS")"

@@ -153,10 +153,10 @@ windows_start_text() {
 # folder.
 expect_java_exe_start() {
     local base java
-    base="$(win_path "$1")\\"
+    base=$(win_path "$1")
     java=$(win_path "$E2E_TMP/bin/java.exe")
-    expect_next_record "$(windows_start_text "$java" "java -jar \"${base}jar\\jclic.jar\" \"${base}jclic\\$2\"" \
-        "${base}jclic")" "$java"
+    expect_next_record "$(windows_start_text "$java" "$(jclic_command_line "$base" "$base\\jclic\\$2")" \
+        "$base\\jclic")" "$java"
 }
 
 # expect_installer_exe_start INSTALL PROGRAM: the next start is the installer PROGRAM of

@@ -30,16 +30,22 @@ java_code() {
 home="$E2E_TMP/Ana María"
 mkdir "$home"
 export JAVA_TOOL_OPTIONS="\"-Duser.home=$(win_path "$home")\""
-# Wine's user interface speaks English in a C.UTF-8 session (another language needs its
-# locale installed), a language JClic speaks.
-LC_ALL= LC_MESSAGES= LANG=C.UTF-8 start_launcher "$install"
+# The user speaks Catalan, a language JClic speaks and not the one it is given otherwise;
+# Wine takes the user's language from the session's locale, made here for this test alone
+# (Debian ships only C.UTF-8 ready).
+language=ca
+[ -f "/usr/share/i18n/locales/${language}_ES" ] || skip "no locale sources to make ${language}_ES from (package locales)"
+mkdir "$E2E_TMP/locales"
+localedef -i "${language}_ES" -f UTF-8 "$E2E_TMP/locales/${language}_ES.UTF-8" ||
+    fail "the ${language}_ES.UTF-8 locale could not be made"
+LOCPATH="$E2E_TMP/locales" LC_ALL= LC_MESSAGES= LANG="${language}_ES.UTF-8" start_launcher "$install"
 window=$(main_window) || fail "no window"
 wait_until 20 sh -c "[ -n \"\$(wine reg query '$node' /v /J/Clic 2>/dev/null)\" ]" ||
     fail "no data folder in the registry: $(wine reg query "$node" 2>&1 | tr -d '\r')"
 expected="$(java_code "$(win_path "$E2E_TMP")")///Ana /Mar/u00eda///J/Clic"
 [ "$(stored /J/Clic)" = "$expected" ] || fail "data folder stored as \"$(stored /J/Clic)\", not \"$expected\""
 [ -d "$home/JClic" ] || fail "no data folder $home/JClic"
-[ "$(stored language)" = en ] || fail "language stored as \"$(stored language)\""
+[ "$(stored language)" = "$language" ] || fail "language stored as \"$(stored language)\", not \"$language\""
 echo "stored: language=$(stored language) /J/Clic=$(stored /J/Clic)"
 close_through_window_manager "$window"
 wait_exit "$LAUNCHER_PID" 30 || fail "the launcher did not end"

@@ -1,12 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the display-scaling tests of both builds (sourced after lib.sh): the launcher
 # maximised on a 1920 x 1080 screen with six projects, measured from one screenshot
-# against the hand-worked table dpi_expected.txt.
+# against the hand-worked table dpi_expected.txt, each control's colour as
+# expected-layout.txt gives it.
 
 DPI_TABLE="$QUINTAVO_SOURCE/tests/e2e/dpi_expected.txt"
-# The design's two colours.
-peach=240,202,166
-green=192,220,192
 
 # Six names whose text has the same ink: a capital and digit on top, "y" below.
 dpi_install_folder() {
@@ -28,7 +26,7 @@ ink_runs() {
     local scale="1x$6!" origin=$4 marks=(-colorspace Gray -threshold 45%)
     if [ "$1" = columns ]; then
         scale="${5}x1!" origin=$3
-        marks=(-fuzz 4% -fill white -opaque "rgb($peach)" -colorspace Gray -threshold 99%)
+        marks=(-fuzz 4% -fill white -opaque "rgb($(colour_of projectList))" -colorspace Gray -threshold 99%)
     fi
     convert "$E2E_TMP/$2.png" -crop "$5x$6+$3+$4" +repage "${marks[@]}" -scale "$scale" -depth 8 txt:- |
         tail -n +2 | awk -F'[:,() ]+' -v origin="$origin" -v along="$1" '
@@ -91,16 +89,16 @@ check_dpi_layout() {
     {
         # The exit bar and the banner, docked: 1 pixel in from the content's bevel, as
         # wide as the content less 2, one under the other.
-        fill_checks 1 1 $((w - 2)) "$exitPanel" "$green" 1 exitPanel
+        fill_checks 1 1 $((w - 2)) "$exitPanel" "$(colour_of exitPanel)" 1 exitPanel
         bevel_checks 1 1 $((w - 2)) "$exitPanel" raised exitPanel
-        fill_checks 1 $((1 + exitPanel)) $((w - 2)) "$vai" "$peach" 1 banner
+        fill_checks 1 $((1 + exitPanel)) $((w - 2)) "$vai" "$(colour_of banner)" 1 banner
         bevel_checks 1 $((1 + exitPanel)) $((w - 2)) "$vai" lowered banner
-        fill_checks 1 $((h - 1 - p1)) $((w - 2)) "$p1" "$peach" 1 installBar
+        fill_checks 1 $((h - 1 - p1)) $((w - 2)) "$p1" "$(colour_of installBar)" 1 installBar
         bevel_checks 1 $((h - 1 - p1)) $((w - 2)) "$p1" lowered installBar
         read -r bx by bw bh <<<"${b1//,/ }"
-        fill_checks $((1 + bx)) $((h - 1 - p1 + by)) "$bw" "$bh" "$peach" 2 installHint
+        fill_checks $((1 + bx)) $((h - 1 - p1 + by)) "$bw" "$bh" "$(colour_of installHint)" 2 installHint
         read -r bx by bw bh <<<"${b2//,/ }"
-        fill_checks $((1 + bx)) $((h - 1 - p1 + by)) "$bw" "$bh" "$green" 1 installButton
+        fill_checks $((1 + bx)) $((h - 1 - p1 + by)) "$bw" "$bh" "$(colour_of installButton)" 1 installButton
     } | expect_points "$name" || fail "$dpi dpi: the bars or buttons are not where the table puts them"
 
     # The rows: the list's inside starts 2 pixels below its top, under its frame. Row 1

@@ -6,11 +6,15 @@
 # they never run side by side. Those named test_slowshare_* time a program on a slow or
 # stalled share against limits of a second or less, so each runs alone, with the machine
 # to itself; each bounds its own waits, and a minute and a half ends it (three minutes the
-# drag's, which makes up to three tries of about 20 s).
+# drag's, which makes up to three tries of about 20 s). Those named test_*_stand_ins run
+# stand-ins only, never a program built here, so the build with sanitizers leaves them out.
 function(quintavo_add_e2e_tests prefix environment)
     file(GLOB scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.sh)
     foreach(script IN LISTS scripts)
         get_filename_component(name ${script} NAME_WE)
+        if(QUINTAVO_SANITIZE AND name MATCHES "_stand_ins$")
+            continue()
+        endif()
         add_test(NAME ${prefix}${name} COMMAND bash ${script})
         set_tests_properties(${prefix}${name} PROPERTIES
             TIMEOUT 300

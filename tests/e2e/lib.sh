@@ -616,10 +616,33 @@ expect_next_start() {
     expect_next_record "$(start_text "$@")" "$1"
 }
 
+# How JClic opens a project, written here once, by hand, for every end-to-end test (the
+# core's unit test states the same rule in a table of its own): java, -jar, JClic's
+# archive jar/jclic.jar of the install folder, and the project's full path.
+# jclic_arguments INSTALL PROJECT [SEPARATOR]: the arguments after `java` that open
+# PROJECT with the JClic of the install folder INSTALL, each ended by a NUL byte;
+# SEPARATOR (/ unless given) joins the archive's path.
+jclic_arguments() {
+    local separator=${3:-/}
+    printf '%s\0' -jar "$1${separator}jar${separator}jclic.jar" "$2"
+}
+
+# jclic_command_line INSTALL PROJECT: the one command line a Windows start gets for the
+# same (INSTALL and PROJECT Windows paths): java and those arguments, the archive and the
+# project quoted.
+jclic_command_line() {
+    local arguments count
+    mapfile -d '' arguments < <(jclic_arguments "$1" "$2" '\')
+    count=${#arguments[@]}
+    printf 'java %s "%s" "%s"' "${arguments[*]:0:count-2}" "${arguments[count-2]}" "${arguments[count-1]}"
+}
+
 # expect_java_start INSTALL NAME: the next start is the stand-in java opening project NAME
 # of the install folder INSTALL, in its project folder.
 expect_java_start() {
-    expect_next_start "$E2E_TMP/bin/java" "$1/jclic" -jar "$1/jar/jclic.jar" "$1/jclic/$2"
+    local arguments
+    mapfile -d '' arguments < <(jclic_arguments "$1" "$1/jclic/$2")
+    expect_next_start "$E2E_TMP/bin/java" "$1/jclic" "${arguments[@]}"
 }
 
 # expect_installer_start INSTALL PROGRAM: the next start is the installer PROGRAM of the

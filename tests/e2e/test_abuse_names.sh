@@ -40,14 +40,17 @@ done
 wait_settled || fail "a started program was not collected"
 
 [ "$(nul_start_count)" = "${#names[@]}" ] || fail "$(nul_start_count) starts for ${#names[@]} rows"
-[ "$(argument_counts)" = 3 ] || fail "java got other arguments than three"
-for i in "${!names[@]}"; do printf '%s\0' -jar; done >"$E2E_TMP/options"
-cmp -s <(recorded_arguments 1) "$E2E_TMP/options" || fail "the first argument was not -jar every time"
-for i in "${!names[@]}"; do printf '%s\0' "$install/jar/jclic.jar"; done >"$E2E_TMP/archives"
-cmp -s <(recorded_arguments 2) "$E2E_TMP/archives" || fail "the archive argument changed"
-for name in "${names[@]}"; do printf '%s\0' "$projects/$name"; done | LC_ALL=C sort -z >"$E2E_TMP/expected"
-cmp -s <(recorded_arguments 3) "$E2E_TMP/expected" ||
-    fail "the projects differ: got $(recorded_arguments 3 | od -c | head -20)"
+# Each argument, by its place, is what JClic's start has there for each name.
+mapfile -d '' expected < <(jclic_arguments "$install" "$projects/${names[0]}")
+[ "$(argument_counts)" = "${#expected[@]}" ] || fail "java got other than ${#expected[@]} arguments"
+for place in "${!expected[@]}"; do
+    for name in "${names[@]}"; do
+        mapfile -d '' arguments < <(jclic_arguments "$install" "$projects/$name")
+        printf '%s\0' "${arguments[place]}"
+    done | LC_ALL=C sort -z >"$E2E_TMP/expected"
+    cmp -s <(recorded_arguments $((place + 1))) "$E2E_TMP/expected" ||
+        fail "argument $((place + 1)) differs: got $(recorded_arguments $((place + 1)) | od -c | head -20)"
+done
 [ -z "$(find "$E2E_TMP" -name injected)" ] || fail "a name ran as a command"
 
 close_window "$window"

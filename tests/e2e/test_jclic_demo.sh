@@ -33,9 +33,10 @@ first_key_opens_player() {
     focus_window "$window"
     press Down
     wait_player
-    [ "$(tr '\0' '\n' <"/proc/$player/cmdline" | tail -n 3)" = "-jar
-$install/jar/jclic.jar
-$install/jclic/$project.jclic.zip" ] || fail "java runs with: $(tr '\0' ' ' <"/proc/$player/cmdline")"
+    local expected
+    expected=$(jclic_arguments "$install" "$install/jclic/$project.jclic.zip" | tr '\0' '\n')
+    [ "$(tr '\0' '\n' <"/proc/$player/cmdline" | tail -n "$(wc -l <<<"$expected")")" = "$expected" ] ||
+        fail "java runs with: $(tr '\0' ' ' <"/proc/$player/cmdline")"
     wait_until 60 player_title "$project" >/dev/null || fail "no player window on \"$project\"; titles: $(
         for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do xdotool getwindowname "$id"; done)"
     local titles

@@ -29,7 +29,7 @@ press Tab Down shift+Tab space
 # A project chosen after them starts, so the presses before it have been handled.
 read -r row_x row_y < <(row_point 1)
 click_at "$window" "$row_x" "$row_y"
-expect_next_start "$E2E_TMP/bin/java" "$install/jclic" -jar "$install/jar/jclic.jar" "$install/jclic/p.zip"
+expect_java_start "$install" p.zip
 wait_settled || fail "java was not collected"
 expect_start_count 1
 [ -z "$(ps --ppid "$LAUNCHER_PID" -o pid=)" ] || fail "the launcher has a child running: $(ps --ppid "$LAUNCHER_PID" -o args=)"

@@ -73,8 +73,8 @@ launch_in "$E2E_TMP" setpriv --reuid="$teacher" --regid="$teacher" --init-groups
     env HOME="$E2E_TMP/home" /usr/bin/quintavo
 window=$(main_window) || fail "the installed launcher showed no window"
 click_at "$window" 100 75
-expect_next_start "$E2E_TMP/bin/java" "$PACKAGE_PROJECTS" \
-    -jar "$PACKAGE_INSTALL/jar/jclic.jar" "$PACKAGE_PROJECTS/$project"
+mapfile -d '' arguments < <(jclic_arguments "$PACKAGE_INSTALL" "$PACKAGE_PROJECTS/$project")
+expect_next_start "$E2E_TMP/bin/java" "$PACKAGE_PROJECTS" "${arguments[@]}"
 close_window "$window"
 wait_exit "$LAUNCHER_PID" 20 || fail "the launcher did not end"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"

@@ -55,8 +55,8 @@ TEST_P(RescaleTest, FromTheDesignGivesTheDesignedProportions)
 {
     const test::KnownSize& known = GetParam();
     resizeContent(known.content.width, known.content.height);
-    const Control* const controls[] = {form->exitPanel.get(),      form->banner.get(), form->installBar.get(),
-                                       form->projectList.get(), form->installHint.get(),   form->installButton.get()};
+    const Control* const controls[] = {form->exitPanel,   form->banner,      form->installBar,
+                                       form->projectList, form->installHint, form->installButton};
     for (std::size_t i = 0; i < std::size(controls); ++i) {
         const test::KnownControl& expected = known.controls[i];
         SCOPED_TRACE(std::string(expected.name));
@@ -149,6 +149,31 @@ TEST_F(WindowTest, TextsAndCaptionAreTheDesignedOnes)
     EXPECT_EQ(SendMessageW(form->installerChoice->hwnd(), CB_GETCOUNT, 0, 0), 3);
 }
 
+// The button's keys as its key rule says: Enter clicks, Space clicks once let go,
+// Shift+Enter does nothing.
+TEST_F(WindowTest, InstallButtonClicksOnEnterAndOnSpaceLetGo)
+{
+    int clicks = 0;
+    form->installButton->onClick = [&clicks] { ++clicks; };
+    const HWND button = form->installButton->hwnd();
+    SendMessageW(button, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(clicks, 1);
+    SendMessageW(button, WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_EQ(clicks, 1) << "Space holds the button down";
+    SendMessageW(button, WM_KEYUP, VK_SPACE, 0);
+    EXPECT_EQ(clicks, 2);
+    SendMessageW(button, WM_KEYUP, VK_SPACE, 0);
+    EXPECT_EQ(clicks, 2) << "Space let go when it held nothing";
+    BYTE keys[256]{};
+    ASSERT_TRUE(GetKeyboardState(keys));
+    keys[VK_SHIFT] = 0x80;
+    ASSERT_TRUE(SetKeyboardState(keys));
+    SendMessageW(button, WM_KEYDOWN, VK_RETURN, 0);
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+    EXPECT_EQ(clicks, 2) << "Shift+Enter";
+}
+
 TEST_F(WindowTest, KeyboardMovesThatChangeTheSelectionRaiseTheClick)
 {
     const ProjectFolder folder({"b.zip", "a.zip", "c.zip", "notes.txt"});
@@ -182,6 +207,21 @@ TEST_F(WindowTest, TypingSelectsTheRowStartingWithWhatWasTyped)
     type(L'x'); // nothing starts with "cox": the selection stays
     EXPECT_EQ(clicks, (std::vector<int>{1, 2}));
     EXPECT_EQ(list.selectedFilePath(), folder.path() + "\\Colores.zip");
+}
+
+TEST_F(WindowTest, ADoubleClickOnARowRaisesTheClickTwice)
+{
+    const ProjectFolder folder({"a.zip", "b.zip"});
+    FileListBox& list = shownList(folder);
+    std::vector<int> clicks;
+    list.onClick = [&] { clicks.push_back(list.selectedRow()); };
+
+    // The system sends a double click's second press as a message of its own.
+    const auto rowHeight = static_cast<int>(SendMessageW(list.hwnd(), LB_GETITEMHEIGHT, 0, 0));
+    const LPARAM secondRow = MAKELPARAM(5, rowHeight + rowHeight / 2);
+    for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+        SendMessageW(list.hwnd(), message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, secondRow);
+    EXPECT_EQ(clicks, (std::vector<int>{1, 1}));
 }
 
 TEST_F(WindowTest, ARealChangeOfFontRereadsTheFolderAndDropsTheSelection)

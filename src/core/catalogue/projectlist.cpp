@@ -55,10 +55,11 @@ TakenRows ProjectList::accept(ReadResult result, int selectedRow, int topRow)
         return {};
     const std::shared_ptr<const FolderRows> shown = std::exchange(
         m_rows, std::make_shared<const FolderRows>(std::move(result.rows)));
+    TakenRows taken{true};
+    taken.countChanged = result.count != m_count;
     m_count = result.count;
     m_acceptedGeneration = m_generation;
     const auto wasShown = [&shown](int row) { return row >= 0 && static_cast<std::size_t>(row) < shown->size(); };
-    TakenRows taken{true};
     if (wasShown(selectedRow))
         taken.selectedRow = rowNamed(shown->name(static_cast<std::size_t>(selectedRow)), selectedRow);
     if (wasShown(topRow)) {

@@ -25,6 +25,8 @@ struct TakenRows {
     // The row to show at the top: the project that was there, or the same place when it
     // is gone (within the new rows); -1 when none was given.
     int topRow = -1;
+    // The project count differs from the one shown until now.
+    bool countChanged = false;
 };
 
 // What a project list holds, whatever shows it: its folder and mask, and the folder's

@@ -26,4 +26,13 @@ platform::ProgramCommand installerCommand(const std::string& path)
     return {{path}, "\"" + path + "\"", folder};
 }
 
+std::vector<platform::ProgramCommand> installerStarts(std::string_view baseFolder,
+                                                      const std::function<std::string()>& readChoice)
+{
+    std::vector<platform::ProgramCommand> starts;
+    for (const std::string& installer : matchingInstallers(baseFolder, readChoice))
+        starts.push_back(installerCommand(installer));
+    return starts;
+}
+
 } // namespace quintavo

@@ -35,4 +35,8 @@ inline constexpr std::array<InstallerRow, 3> kInstallers{{
 // runs elevated loads the DLLs of its working folder, and teachers may write there.
 [[nodiscard]] platform::ProgramCommand installerCommand(const std::string& path);
 
+// What the install button starts: the start of each matching installer, in table order.
+[[nodiscard]] std::vector<platform::ProgramCommand> installerStarts(std::string_view baseFolder,
+                                                                    const std::function<std::string()>& readChoice);
+
 } // namespace quintavo

@@ -37,6 +37,22 @@ struct StartQueue::Queue {
     }
 };
 
+StartQueue::StartQueue(ThreadSetting setting)
+{
+    auto queue = std::make_shared<Queue>();
+    try {
+        m_thread = std::thread([queue, setting = std::move(setting)] {
+            if (setting)
+                setting([&queue] { queue->serve(); });
+            else
+                queue->serve();
+        });
+    } catch (const std::system_error&) {
+        return;
+    }
+    m_queue = std::move(queue);
+}
+
 StartQueue::~StartQueue()
 {
     if (!m_queue)
@@ -58,14 +74,8 @@ StartQueue::~StartQueue()
 void StartQueue::post(std::function<void()> start)
 {
     if (!m_queue) {
-        auto queue = std::make_shared<Queue>();
-        try {
-            m_thread = std::thread([queue] { queue->serve(); });
-        } catch (const std::system_error&) {
-            start();
-            return;
-        }
-        m_queue = std::move(queue);
+        start();
+        return;
     }
     {
         const std::lock_guard lock(m_queue->mutex);

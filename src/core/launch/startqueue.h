@@ -14,7 +14,14 @@ namespace quintavo {
 // never does. Order matters: JClic gives its window to the project of the last start.
 class StartQueue {
 public:
-    StartQueue() = default;
+    // What the queue's thread runs inside: `serve`, the thread's whole work, wrapped in
+    // what the starts need on that thread (COM, for the shell's starts on Windows).
+    using ThreadSetting = std::function<void(const std::function<void()>& serve)>;
+
+    // The thread is made here, before any start is asked for: a thread made later could
+    // wait to begin (under Wine, while another thread waits on a share that stopped
+    // answering), and its maker with it.
+    explicit StartQueue(ThreadSetting setting = {});
     // Never waits for a start under way, which then ends with the process.
     ~StartQueue();
     StartQueue(const StartQueue&) = delete;
@@ -30,7 +37,7 @@ public:
 
 private:
     struct Queue;
-    std::shared_ptr<Queue> m_queue;
+    std::shared_ptr<Queue> m_queue; // none when no thread could be made
     std::thread m_thread;
 };
 

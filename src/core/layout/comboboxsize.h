@@ -16,7 +16,9 @@ inline constexpr int kComboTextLimit = 255;
 // The box's height for its font: the line is the stored height when that is positive (a
 // cell height asked for as such), else the cell height measured for it; plus the frame.
 // Only a character height is measured: the cell heights a rescale step passes through
-// are never shown, and measuring each would load a font for it.
-[[nodiscard]] int comboHeightForFont(int fontHeight, const std::function<int()>& measureCellHeight, int frameHeight);
+// are never shown, and measuring each would load a font for it. The box's edit field,
+// `fieldBorder` less high than the box, is never less than 1 pixel high.
+[[nodiscard]] int comboHeightForFont(int fontHeight, const std::function<int()>& measureCellHeight, int frameHeight,
+                       int fieldBorder);
 
 } // namespace quintavo::layout

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/player/choicestart.h"
 
+#include "core/catalogue/clickrule.h"
 #include "core/catalogue/installlayout.h"
 #include "core/launch/projectcommand.h"
 #include "core/player/playerfiles.h"
@@ -23,6 +24,12 @@ ChoiceStart startForChoice(std::string_view baseFolder, const std::string& proje
     if (project.empty())
         return {};
     return {std::nullopt, browser.choose(baseFolder, project)};
+}
+
+ListChoice chooseFromList(Session& session, std::string_view listMask, const std::string& selectedPath)
+{
+    applyClickRule(listMask, selectedPath, session.currentProject);
+    return {session.baseFolder, session.currentProject};
 }
 
 } // namespace quintavo::player

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/catalogue/session.h"
 #include "core/player/browserplayer.h"
 #include "platform/programstart.h"
 
@@ -32,5 +33,18 @@ struct ChoiceStart {
 // Looks for `java` as the program start does and for the two archives in the install
 // folder, then applies playerFor().
 [[nodiscard]] ChoiceStart startForChoice(std::string_view baseFolder, const std::string& project, BrowserPlayer& browser);
+
+// A choice in the project list, whatever raised it, after the click rule: the selected path
+// (empty for none) became the session's current project if it fits the list's mask. Which
+// player takes it is still to be looked up, and the look-up reads the disk, so the front
+// end runs it where a wait harms nothing.
+struct ListChoice {
+    std::string baseFolder;
+    std::string project;
+
+    [[nodiscard]] ChoiceStart lookUp(BrowserPlayer& browser) const { return startForChoice(baseFolder, project, browser); }
+};
+
+[[nodiscard]] ListChoice chooseFromList(Session& session, std::string_view listMask, const std::string& selectedPath);
 
 } // namespace quintavo::player

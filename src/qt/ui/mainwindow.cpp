@@ -7,7 +7,6 @@
 #include "controls/geometry.h"
 #include "controls/panel.h"
 #include "controls/panelaccessible.h"
-#include "core/layout/comboboxsize.h"
 #include "core/layout/designedlayout.h"
 #include "core/layout/rescalepass.h"
 #include "cursor/curfile.h"
@@ -15,7 +14,6 @@
 #include "programstarter.h"
 #include "resizer/resizerpanel.h"
 
-#include "core/catalogue/clickrule.h"
 #include "core/catalogue/installlayout.h"
 #include "core/catalogue/projectcount.h"
 #include "core/launch/installertable.h"
@@ -26,8 +24,7 @@
 #include <QEvent>
 #include <QPixmap>
 
-#include <tuple>
-#include <utility>
+#include <stdexcept>
 
 namespace quintavo {
 
@@ -43,11 +40,6 @@ QString qtText(std::string_view text)
 QColor qtColour(const layout::design::Colour& colour)
 {
     return QColor(colour.red, colour.green, colour.blue);
-}
-
-FontSpec fontSpec(const layout::design::Font& font)
-{
-    return FontSpec{qtText(font.family), font.height, font.bold};
 }
 
 // The name and bounds every control takes first.
@@ -72,7 +64,7 @@ MainWindow::MainWindow(CursorTable& screenCursors, QWidget* parent)
     , m_starter(new ProgramStarter(this))
 {
     loadDesign();
-    layout::scaleDesignForScreen(contentPanel->node());
+    layout::scaleDesignForScreen(*contentPanel);
     wireEvents();
     contentPanel->resizer().designLoaded();
 }
@@ -86,78 +78,78 @@ QString MainWindow::caption()
 
 void MainWindow::loadDesign()
 {
-    const layout::design::WindowDesign& window = layout::design::kWindow;
+    using namespace layout::design;
     setWindowTitle(caption());
-    move(window.left, window.top);
-    resize(window.clientSize.width, window.clientSize.height);
+    move(kWindow.left, kWindow.top);
+    resize(kWindow.clientSize.width, kWindow.clientSize.height);
     setWindowState(Qt::WindowMaximized);
 
-    contentPanel = new ResizerPanel(this);
-    takeDesign(*contentPanel, window.contentPanel);
-    contentPanel->setColor(qtColour(window.contentPanel.colour));
-    contentPanel->setBevels(window.contentPanel.outerBevel, window.contentPanel.innerBevel);
+    makeControls([this](ControlKind kind, Control* parent, const ControlDesign& designed) -> Control& {
+        return makeControl(kind, parent != nullptr ? parent->widget() : *this, designed);
+    });
     // The content panel keeps the standard arrow rather than take the window's cursor.
     contentPanel->setCursor(Qt::ArrowCursor);
 
-    // Children in creation order: the list, the banner, the exit panel, the bottom bar.
-    projectList = new FileListBox(contentPanel);
-    takeDesign(*projectList, window.projectList);
-    setColor(*projectList, QPalette::Base, qtColour(window.projectList.colour));
-    projectList->setFontSpec(fontSpec(window.projectList.font));
-    projectList->setMask(std::string(kProjectMask));
-    projectList->setItemHeight(window.listItemHeight);
-
-    banner = new Panel(contentPanel);
-    exitPanel = new Panel(contentPanel);
-    installBar = new Panel(contentPanel);
-    for (const auto& [panel, designed] : {std::pair{banner, &window.banner},
-                                          std::pair{exitPanel, &window.exitPanel}, std::pair{installBar, &window.installBar}}) {
-        takeDesign(*panel, *designed);
-        panel->setColor(qtColour(designed->colour));
-        panel->setFontSpec(fontSpec(designed->font));
-        panel->setBevels(designed->outerBevel, designed->innerBevel);
-        if (!designed->text.empty())
-            panel->setCaption(qtText(designed->text));
-    }
-
-    installHint = new Button(installBar);
-    installButton = new Button(installBar);
-    for (const auto& [button, designed, frame] :
-         {std::tuple{installHint, &window.installHint, window.hintButtonFrame},
-          std::tuple{installButton, &window.installButton, window.installButtonFrame}}) {
-        takeDesign(*button, *designed);
-        button->setColor(designed->colour);
-        button->setFontSpec(fontSpec(designed->font));
-        button->setFrame(frame);
-        button->setText(qtText(designed->text));
-    }
-
-    installerChoice = new ComboBox(installBar);
-    installerChoice->setObjectName(qtText(window.installerChoice.name));
-    installerChoice->setFontSpec(fontSpec(window.installerChoice.font));
-    // The box's designed height holds a line of its font: the rest is its frame.
-    installerChoice->setFrameHeight(layout::comboFrameHeight(window.installerChoice.bounds.height, installerChoice->fontCellHeight()));
-    installerChoice->setGeometry(toRect(window.installerChoice.bounds));
-    for (const InstallerRow& row : kInstallers)
-        installerChoice->addItem(qtText(row.choice));
-    installerChoice->setCurrentText(qtText(window.installerChoice.text));
-
     // What screen readers announce: the buttons say their texts and the panels their
     // captions; the exit panel is pressed like the button it looks like.
-    for (const layout::design::AccessibleDesign& described : layout::design::kAccessibility)
-        describeForScreenReaders(*findChild<QWidget*>(qtText(described.control->name)), described);
+    for (const AccessibleDesign& described : kAccessibility)
+        describeForScreenReaders(controlFor(*described.control).widget(), described);
 
     // Docking comes last, so the bars stack in the order of their designed tops.
-    for (const layout::design::ControlDesign* docked : layout::design::kDockOrder)
+    for (const ControlDesign* docked : kDockOrder)
         controlFor(*docked).setAlign(docked->dock);
 
-    for (std::size_t i = 1; i < layout::design::kTabOrder.size(); ++i)
-        setTabOrder(&controlFor(*layout::design::kTabOrder[i - 1]).widget(), &controlFor(*layout::design::kTabOrder[i]).widget());
+    for (std::size_t i = 1; i < kTabOrder.size(); ++i)
+        setTabOrder(&controlFor(*kTabOrder[i - 1]).widget(), &controlFor(*kTabOrder[i]).widget());
 }
 
-Control& MainWindow::controlFor(const layout::design::ControlDesign& designed)
+Control& MainWindow::makeControl(layout::design::ControlKind kind, QWidget& parent,
+                                 const layout::design::ControlDesign& designed)
 {
-    return *controlOf(findChild<QWidget*>(qtText(designed.name)));
+    using layout::design::ControlKind;
+    switch (kind) {
+    case ControlKind::ResizerPanel:
+    case ControlKind::Panel: {
+        Panel* panel = kind == ControlKind::ResizerPanel ? new ResizerPanel(&parent) : new Panel(&parent);
+        takeDesign(*panel, designed);
+        panel->setColor(qtColour(designed.colour));
+        panel->setLayoutFont(designed.font);
+        panel->setBevels(designed.outerBevel, designed.innerBevel);
+        if (!designed.text.empty())
+            panel->setCaption(qtText(designed.text));
+        return *panel;
+    }
+    case ControlKind::List: {
+        auto* list = new FileListBox(&parent);
+        takeDesign(*list, designed);
+        setColor(*list, QPalette::Base, qtColour(designed.colour));
+        list->setLayoutFont(designed.font);
+        list->setMask(std::string(kProjectMask));
+        list->setItemHeight(layout::design::kWindow.listItemHeight);
+        return *list;
+    }
+    case ControlKind::Button: {
+        auto* button = new Button(&parent);
+        takeDesign(*button, designed);
+        button->setColor(designed.colour);
+        button->setLayoutFont(designed.font);
+        button->setFrame(designed.buttonFrame);
+        button->setText(qtText(designed.text));
+        return *button;
+    }
+    case ControlKind::Combo: {
+        auto* choice = new ComboBox(&parent);
+        choice->setObjectName(qtText(designed.name));
+        choice->setLayoutFont(designed.font);
+        choice->setDesignedHeight(designed.bounds.height);
+        choice->setGeometry(toRect(designed.bounds));
+        for (const InstallerRow& row : kInstallers)
+            choice->addItem(qtText(row.choice));
+        choice->setCurrentText(qtText(designed.text));
+        return *choice;
+    }
+    }
+    throw std::logic_error("a control of no known kind");
 }
 
 void MainWindow::wireEvents()
@@ -193,13 +185,14 @@ void MainWindow::loadInstallFolder()
 
 void MainWindow::showProjectCount()
 {
-    banner->setCaption(QString::fromStdString(bannerText(projectList->projectCount())));
+    banner->setCaption(QString::fromStdString(bannerText(projectList->projects().count())));
 }
 
 void MainWindow::onProjectChosen()
 {
-    applyClickRule(projectList->projects().mask(), projectList->selectedFilePath(), m_session.currentProject);
-    const player::ChoiceStart start = player::startForChoice(m_session.baseFolder, m_session.currentProject, m_browserPlayer);
+    const player::ChoiceStart start
+        = player::chooseFromList(m_session, projectList->projects().mask(), projectList->selectedFilePath())
+              .lookUp(m_browserPlayer);
     if (start.program)
         m_starter->start(*start.program);
     if (start.pageAddress)
@@ -213,10 +206,9 @@ void MainWindow::onExitClicked()
 
 void MainWindow::onInstallClicked()
 {
-    for (const std::string& installer : matchingInstallers(m_session.baseFolder, [this] {
-             return installerChoice->currentText().toStdString();
-         }))
-        m_starter->start(installerCommand(installer));
+    for (const platform::ProgramCommand& installer :
+         installerStarts(m_session.baseFolder, [this] { return installerChoice->currentText().toStdString(); }))
+        m_starter->start(installer);
 }
 
 void MainWindow::onFirstActivation()

@@ -4,6 +4,7 @@
 #include "core/catalogue/session.h"
 #include "core/jclic/firstrun.h"
 #include "core/layout/designedlayout.h"
+#include "core/layout/windowcontrols.h"
 #include "core/player/browserplayer.h"
 
 #include <QWidget>
@@ -24,22 +25,14 @@ class ResizerPanel;
 // The launcher's one window: a column of the exit panel, the project count, the project
 // list and a bar with the installers. Its handlers only wire the catalogue's and the
 // launcher's rules to the controls.
-class MainWindow : public QWidget {
+class MainWindow : public QWidget,
+                   public layout::design::WindowControls<Control, ResizerPanel, Panel, FileListBox, Button, ComboBox> {
     Q_OBJECT
 
 public:
     // Builds the window with its controls as designed; the window stays hidden.
     explicit MainWindow(CursorTable& screenCursors, QWidget* parent = nullptr);
     ~MainWindow() override;
-
-    ResizerPanel* contentPanel = nullptr;
-    FileListBox* projectList = nullptr;
-    Panel* banner = nullptr;
-    Panel* exitPanel = nullptr;
-    Panel* installBar = nullptr;
-    Button* installHint = nullptr;
-    Button* installButton = nullptr;
-    ComboBox* installerChoice = nullptr;
 
     void openInstall();
     // The creation steps after the base folder is known: the project folder, the cursor and
@@ -64,8 +57,9 @@ protected:
 
 private:
     void loadDesign();
-    // The control built from one row of the designed layout.
-    Control& controlFor(const layout::design::ControlDesign& designed);
+    // A control of `kind` inside `parent`, made as the designed layout's row says.
+    Control& makeControl(layout::design::ControlKind kind, QWidget& parent,
+                         const layout::design::ControlDesign& designed);
     void wireEvents();
     // The count banner shows the list's project count.
     void showProjectCount();

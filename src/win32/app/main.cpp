@@ -80,9 +80,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         }
         form.show();
         exitCode = runMessageLoop(form);
-        // A folder read, JClic's answers or the browser player's answer stuck on a share that stopped
-        // answering would hold up the usual way out: the process ends at once.
-        if (form.projectList->readsUnderWay() || form.jclicAnswersUnderWay() || form.playerServingUnderWay()) {
+        // A program's start, a folder read, JClic's answers or the browser player's answer stuck on a
+        // share that stopped answering would hold up the usual way out: the process ends at once.
+        if (form.startsUnderWay() || form.projectList->readsUnderWay() || form.jclicAnswersUnderWay()
+            || form.playerServingUnderWay()) {
             std::fflush(nullptr);
             std::_Exit(exitCode);
         }

@@ -4,12 +4,12 @@
 #include "accessibility/screenreader.h"
 #include "appresources.h"
 #include "controls/button.h"
+#include "controls/comscope.h"
 #include "controls/combobox.h"
 #include "controls/filelistbox.h"
 #include "controls/panel.h"
 #include "resizer/resizerpanel.h"
 
-#include "core/catalogue/clickrule.h"
 #include "core/catalogue/installlayout.h"
 #include "core/catalogue/projectcount.h"
 #include "core/launch/installertable.h"
@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -53,6 +54,14 @@ std::array<std::string_view, kInstallers.size()> installChoices()
     return choices;
 }
 
+// The starts' thread, with COM for the shell's starts (an installer that needs an
+// administrator, the browser on the player's page).
+void withCom(const std::function<void()>& serve)
+{
+    const ComScope com(COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    serve();
+}
+
 void start(const platform::ProgramCommand& command)
 {
     // Never waited for, and a failed start is not reported; Windows keeps nothing of a
@@ -64,6 +73,7 @@ void start(const platform::ProgramCommand& command)
 
 MainWindow::MainWindow(HWND owner)
     : Control(nullptr)
+    , m_starts(withCom)
 {
     createWindow(nullptr, kWindowStyle, 0, restoredBounds(), owner);
     loadDesign();
@@ -85,17 +95,12 @@ void MainWindow::loadDesign()
         SendMessageW(hwnd(), WM_SETICON, kind, reinterpret_cast<LPARAM>(icon));
     }
 
-    contentPanel = std::make_unique<ResizerPanel>(this, kWindow.contentPanel);
-    // Children in creation order: the list, the banner, the exit panel, the bottom bar.
-    projectList = std::make_unique<FileListBox>(contentPanel.get(), kWindow.projectList, kWindow.listItemHeight);
-    projectList->projects().setMask(std::string(kProjectMask));
-    banner = std::make_unique<Panel>(contentPanel.get(), kWindow.banner);
-    exitPanel = std::make_unique<Panel>(contentPanel.get(), kWindow.exitPanel);
-    installBar = std::make_unique<Panel>(contentPanel.get(), kWindow.installBar);
-    installHint = std::make_unique<Button>(installBar.get(), kWindow.installHint, kWindow.hintButtonFrame);
-    installButton = std::make_unique<Button>(installBar.get(), kWindow.installButton, kWindow.installButtonFrame);
-    const auto choices = installChoices();
-    installerChoice = std::make_unique<ComboBox>(installBar.get(), kWindow.installerChoice, choices);
+    makeControls([this](layout::design::ControlKind kind, Control* parent,
+                        const layout::design::ControlDesign& designed) -> Control& {
+        std::unique_ptr<Control>& made = m_controls[layout::design::creationIndex(designed)];
+        made = makeControl(kind, parent != nullptr ? *parent : *this, designed);
+        return *made;
+    });
 
     // Docking comes last, so the bars stack in the order of their designed tops.
     for (const layout::design::ControlDesign* docked : layout::design::kDockOrder)
@@ -110,18 +115,26 @@ void MainWindow::loadDesign()
         describeForScreenReaders(controlFor(*described.control), described, projectName);
 }
 
-Control& MainWindow::controlFor(const layout::design::ControlDesign& designed) const
+std::unique_ptr<Control> MainWindow::makeControl(layout::design::ControlKind kind, Control& parent,
+                                                 const layout::design::ControlDesign& designed)
 {
-    const std::pair<const layout::design::ControlDesign*, Control*> controls[] = {
-        {&kWindow.contentPanel, contentPanel.get()},         {&kWindow.projectList, projectList.get()}, {&kWindow.banner, banner.get()},
-        {&kWindow.exitPanel, exitPanel.get()},           {&kWindow.installBar, installBar.get()},       {&kWindow.installHint, installHint.get()},
-        {&kWindow.installButton, installButton.get()}, {&kWindow.installerChoice, installerChoice.get()},
-    };
-    for (const auto& [design, control] : controls) {
-        if (design == &designed)
-            return *control;
+    using layout::design::ControlKind;
+    switch (kind) {
+    case ControlKind::ResizerPanel:
+        return std::make_unique<ResizerPanel>(&parent, designed);
+    case ControlKind::Panel:
+        return std::make_unique<Panel>(&parent, designed);
+    case ControlKind::List: {
+        auto list = std::make_unique<FileListBox>(&parent, designed, kWindow.listItemHeight);
+        list->projects().setMask(std::string(kProjectMask));
+        return list;
     }
-    throw std::logic_error("no control is built from " + std::string(designed.name));
+    case ControlKind::Button:
+        return std::make_unique<Button>(&parent, designed, designed.buttonFrame);
+    case ControlKind::Combo:
+        return std::make_unique<ComboBox>(&parent, designed, installChoices());
+    }
+    throw std::logic_error("a control of no known kind");
 }
 
 std::vector<HWND> MainWindow::tabOrder() const
@@ -171,12 +184,17 @@ void MainWindow::showProjectCount()
 
 void MainWindow::onProjectChosen()
 {
-    applyClickRule(projectList->projects().mask(), projectList->selectedFilePath(), m_session.currentProject);
-    const player::ChoiceStart chosen = player::startForChoice(m_session.baseFolder, m_session.currentProject, m_browserPlayer);
-    if (chosen.program)
-        start(*chosen.program);
-    if (chosen.pageAddress)
-        static_cast<void>(platform::openUrl(*chosen.pageAddress));
+    // Under Wine even a look-up of files off the share waits while another thread waits on
+    // a share that stopped answering, so which player takes the choice is found off this
+    // thread too.
+    m_starts.post([choice = player::chooseFromList(m_session, projectList->projects().mask(), projectList->selectedFilePath()),
+                   browser = m_browserPlayer] {
+        const player::ChoiceStart chosen = choice.lookUp(*browser);
+        if (chosen.program)
+            start(*chosen.program);
+        if (chosen.pageAddress)
+            static_cast<void>(platform::openUrl(*chosen.pageAddress));
+    });
 }
 
 void MainWindow::onExitClicked()
@@ -186,8 +204,11 @@ void MainWindow::onExitClicked()
 
 void MainWindow::onInstallClicked()
 {
-    for (const std::string& installer : matchingInstallers(m_session.baseFolder, [this] { return installerChoice->text(); }))
-        start(installerCommand(installer));
+    // The installers' commands are made from the box's text alone; their starts wait on
+    // the disk, so off this thread.
+    for (const platform::ProgramCommand& installer :
+         installerStarts(m_session.baseFolder, [this] { return installerChoice->text(); }))
+        m_starts.post([installer] { start(installer); });
 }
 
 void MainWindow::onFirstActivation()
@@ -224,7 +245,6 @@ void MainWindow::activated()
     // returns give the focus back to the control that had it.
     if (!m_activatedOnce) {
         m_activatedOnce = true;
-        SetFocus(projectList->hwnd());
         onFirstActivation();
         return;
     }

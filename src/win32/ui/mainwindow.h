@@ -5,8 +5,12 @@
 #include "core/catalogue/session.h"
 #include "core/catalogue/projectlisting.h"
 #include "core/jclic/firstrun.h"
+#include "core/launch/startqueue.h"
+#include "core/layout/windowcontrols.h"
 #include "core/player/browserplayer.h"
 
+#include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,21 +27,13 @@ class ResizerPanel;
 // The launcher's one window: a column of the exit panel, the project count, the project
 // list and a bar with the installers. Its handlers only wire the catalogue's and the
 // launcher's rules to the controls.
-class MainWindow : public Control {
+class MainWindow : public Control,
+                   public layout::design::WindowControls<Control, ResizerPanel, Panel, FileListBox, Button, ComboBox> {
 public:
     // Builds the window with its controls as designed, owned by `owner`; the window
     // stays hidden.
     explicit MainWindow(HWND owner);
     ~MainWindow() override;
-
-    std::unique_ptr<ResizerPanel> contentPanel;
-    std::unique_ptr<FileListBox> projectList;
-    std::unique_ptr<Panel> banner;
-    std::unique_ptr<Panel> exitPanel;
-    std::unique_ptr<Panel> installBar;
-    std::unique_ptr<Button> installHint;
-    std::unique_ptr<Button> installButton;
-    std::unique_ptr<ComboBox> installerChoice;
 
     // The projects folder listed as openInstall's read lists it, with no window needed:
     // made before the window and handed to listedEarlier(), it stands for that listing.
@@ -61,27 +57,36 @@ public:
     // Where the launcher is installed and the project last chosen.
     Session& session() { return m_session; }
     bool jclicAnswersUnderWay() const { return m_jclicAnswers.underWay(); }
-    bool playerServingUnderWay() const { return m_browserPlayer.servingUnderWay(); }
+    // Whether a choice's or the install button's start is still being made; asked first,
+    // since the player's server is made by a choice's start.
+    bool startsUnderWay() { return !m_starts.finish(std::chrono::milliseconds(0)); }
+    bool playerServingUnderWay() const { return m_browserPlayer->servingUnderWay(); }
 
 protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void loadDesign();
-    // The control built from one row of the designed layout.
-    Control& controlFor(const layout::design::ControlDesign& designed) const;
+    // A control of `kind` inside `parent`, made as the designed layout's row says.
+    static std::unique_ptr<Control> makeControl(layout::design::ControlKind kind, Control& parent,
+                                                const layout::design::ControlDesign& designed);
     void wireEvents();
     // The count banner shows the list's project count.
     void showProjectCount();
     void activated();
 
+    // The window's controls, in the designed creation order: destroyed last first, so
+    // children go before their parents.
+    std::array<std::unique_ptr<Control>, layout::design::kCreationOrder.size()> m_controls;
     std::optional<FolderListing> m_listedEarlier;
     CursorHandle m_customCursor;
     HWND m_lastFocus = nullptr;
     bool m_activatedOnce = false;
     Session m_session;
     jclic::FirstRunAnswering m_jclicAnswers;
-    player::BrowserPlayer m_browserPlayer;
+    // Shared with the starts, which a share that stopped answering may keep past the window.
+    std::shared_ptr<player::BrowserPlayer> m_browserPlayer = std::make_shared<player::BrowserPlayer>();
+    StartQueue m_starts; // last: goes first, before what its starts use
 };
 
 } // namespace quintavo::win32

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -59,6 +60,43 @@ TEST(StartQueueTest, AStuckStartHoldsUpNothingButTheStartsBehindIt)
     EXPECT_EQ(made.wait_for(0ms), std::future_status::timeout);
     answer->set_value();
     EXPECT_EQ(made.wait_for(10s), std::future_status::ready);
+}
+
+// The thread, in its setting, is there before any start is asked for (under Wine a thread
+// made while another waits on a share that stopped answering does not begin, and its maker
+// waits too), and every start runs inside the setting, on that thread (the shell's starts
+// fail on Windows without COM on their thread).
+TEST(StartQueueTest, MakesItsThreadFirstAndEveryStartInsideItsSetting)
+{
+    std::mutex mutex;
+    std::thread::id settingThread;
+    bool inside = false;
+    std::vector<bool> madeInside;
+    std::promise<void> entered;
+    {
+        StartQueue queue([&](const std::function<void()>& serve) {
+            {
+                const std::lock_guard lock(mutex);
+                settingThread = std::this_thread::get_id();
+                inside = true;
+            }
+            entered.set_value();
+            serve();
+            const std::lock_guard lock(mutex);
+            inside = false;
+        });
+        ASSERT_EQ(entered.get_future().wait_for(10s), std::future_status::ready)
+            << "the queue's thread was not made before a start was asked for";
+        for (int i = 0; i < 3; ++i)
+            queue.post([&] {
+                const std::lock_guard lock(mutex);
+                madeInside.push_back(inside && settingThread == std::this_thread::get_id());
+            });
+        ASSERT_TRUE(queue.finish(10s));
+    }
+    const std::lock_guard lock(mutex);
+    EXPECT_EQ(madeInside, std::vector<bool>(3, true));
+    EXPECT_FALSE(inside) << "the setting was not left when the queue ended";
 }
 
 TEST(StartQueueTest, NothingAskedForIsFinishedAtOnce)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the controls look like, as plain rectangles and colours: the button's face in each
-// state and the shades it is drawn in, the panels' area inside their bevels, the combo
-// box's height for a font, and the order the focus moves in.
+// state and the shades it is drawn in, the panels' area inside their bevels, their bevels
+// and caption, the combo box's height for a font, and the order the focus moves in.
 #include "core/layout/buttonface.h"
 #include "core/layout/comboboxsize.h"
 #include "core/layout/focusorder.h"
@@ -150,6 +150,51 @@ TEST(PanelAreaTest, OnePixelInsideEachEdgeForEveryBevel)
     }
 }
 
+TEST(PanelAreaTest, BevelsAreRingsInTheSystemsShades)
+{
+    using design::Bevel;
+    const design::Colour light{255, 255, 255};
+    const design::Colour dark{160, 160, 160};
+    const struct {
+        const char* what;
+        Size client;
+        Bevel outer;
+        Bevel inner;
+        std::vector<Ring> rings;
+    } cases[] = {
+        {"the content panel", {579, 454}, Bevel::Raised, Bevel::None, {{{0, 0, 579, 454}, light, dark}}},
+        {"the exit panel", {577, 32}, Bevel::None, Bevel::Raised, {{{0, 0, 577, 32}, light, dark}}},
+        {"the banner and the bottom bar", {577, 53}, Bevel::None, Bevel::Lowered, {{{0, 0, 577, 53}, dark, light}}},
+        {"both", {577, 53}, Bevel::Raised, Bevel::Lowered,
+         {{{0, 0, 577, 53}, light, dark}, {{1, 1, 575, 51}, dark, light}}},
+        {"none", {577, 53}, Bevel::None, Bevel::None, {}},
+        {"squeezed to a line: no room inside", {40, 2}, Bevel::Lowered, Bevel::Raised, {{{0, 0, 40, 2}, dark, light}}},
+        {"squeezed to nothing", {40, 0}, Bevel::Raised, Bevel::Raised, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(panelBevels(c.client, c.outer, c.inner, light, dark), c.rings);
+    }
+}
+
+TEST(PanelAreaTest, CaptionIsCentredOnTheArea)
+{
+    const struct {
+        Bounds area;
+        int textWidth;
+        int lineHeight;
+        Bounds caption;
+    } cases[] = {
+        {{1, 1, 575, 30}, 50, 16, {263, 8, 50, 16}}, // 1 + 525 / 2 = 263, 1 + 14 / 2 = 8
+        {{1, 1, 575, 30}, 51, 17, {263, 7, 51, 17}},
+        {{1, 1, 40, 10}, 100, 16, {-29, -2, 100, 16}}, // wider and taller: overflows both sides
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.caption));
+        EXPECT_EQ(captionBounds(c.area, c.textWidth, c.lineHeight), c.caption);
+    }
+}
+
 TEST(ComboBoxSizeTest, HeightIsALineOfTheFontAndTheDesignedFrame)
 {
     // Designed 24 high with a font whose cell is 15: a frame of 9 at every size.
@@ -172,8 +217,30 @@ TEST(ComboBoxSizeTest, HeightIsALineOfTheFontAndTheDesignedFrame)
             ++measures;
             return c.measuredCell;
         };
-        EXPECT_EQ(comboHeightForFont(c.fontHeight, measure, 9), c.height);
+        EXPECT_EQ(comboHeightForFont(c.fontHeight, measure, 9, 0), c.height);
         EXPECT_EQ(measures, c.fontHeight > 0 ? 0 : 1) << "only a character height is measured";
+    }
+}
+
+TEST(ComboBoxSizeTest, TheEditFieldKeepsAtLeastOnePixel)
+{
+    const auto cell = [] { return 2; };
+    const struct {
+        int fontHeight;
+        int frame;
+        int fieldBorder;
+        int height;
+    } cases[] = {
+        {-1, 9, 6, 11},  // 2 + 9: a field of 5
+        {-1, 5, 6, 7},   // 2 + 5: a field of 1
+        {-1, 3, 6, 7},   // 2 + 3 would leave the field -1 high: 6 + 1
+        {-1, -20, 6, 7}, // a font larger than the designed box
+        {1, -4, 0, 1},   // no border: the box itself is at least 1 high
+        {40, -10, 0, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fontHeight << " " << c.frame << " " << c.fieldBorder);
+        EXPECT_EQ(comboHeightForFont(c.fontHeight, cell, c.frame, c.fieldBorder), c.height);
     }
 }
 

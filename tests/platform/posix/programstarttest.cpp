@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/launch/installertable.h"
 #include "core/launch/projectcommand.h"
+#include "jclicstart.h"
 
 #include "platform/programend.h"
 #include "platform/programstart.h"
@@ -335,8 +336,7 @@ TEST_F(ProgramStartTest, JClicGetsEachPathAsOneArgument)
         SCOPED_TRACE(c.what);
         const auto report = runProbe(projectArguments(c.baseFolder, c.project));
         ASSERT_TRUE(report);
-        const std::vector<std::string> expected{"-jar", c.baseFolder + "jar/jclic.jar", c.project};
-        EXPECT_EQ(report->arguments, expected);
+        EXPECT_EQ(report->arguments, test::jclicArguments(c.baseFolder, c.project));
     }
 }
 

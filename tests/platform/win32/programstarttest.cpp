@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/launch/installertable.h"
 #include "core/launch/projectcommand.h"
+#include "jclicstart.h"
 
 #include "platform/executable.h"
 #include "platform/pathsyntax.h"
@@ -107,7 +108,7 @@ protected:
     const std::string m_record = m_folder.at("record.txt");
     const std::string m_project = m_projects + "\\Ni\xC3\xB1os \xF0\x9F\x98\x80.jclic.zip";
     // The five pieces, as the launcher builds them from the install folder and the project.
-    const std::string m_projectLine = "java -jar \"" + m_base + "jar\\jclic.jar\" \"" + m_project + "\"";
+    const std::string m_projectLine = test::jclicCommandLine(m_base, m_project);
     const EnvironmentVariable m_recordVariable{L"QUINTAVO_STANDIN_RECORD", toWide(m_record)};
     const test::KeptWorkingFolder m_kept;
 };
@@ -151,7 +152,7 @@ TEST_F(ProgramStartTest, StartsJavaWithEachProjectNameWhole)
         ASSERT_TRUE(startProgram(projectCommand(m_base, project)).has_value()) << name;
         const std::optional<Record> record = awaitRecord();
         ASSERT_TRUE(record.has_value()) << name;
-        EXPECT_EQ(record->commandLine, "java -jar \"" + m_base + "jar\\jclic.jar\" \"" + project + "\"");
+        EXPECT_EQ(record->commandLine, test::jclicCommandLine(m_base, project));
         EXPECT_EQ(record->program, m_java);
     }
 }
@@ -283,7 +284,7 @@ TEST_F(ElevationFallbackTest, OnlyAProgramThatNeedsElevationGoesToTheShell)
     const Program installer{installerCommand(m_installer), "", "\"" + m_installer + "\"", m_installer, "",
                             m_base + "install"};
     const Program java{projectCommand(m_base, m_project), m_java, m_projectLine, m_java,
-                       "-jar \"" + m_base + "jar\\jclic.jar\" \"" + m_project + "\"", m_projects};
+                       test::jclicParameters(m_base, m_project), m_projects};
     struct Row {
         const char* what;
         const Program& program;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "button.h"
 
+#include "core/layout/buttonkeys.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -47,33 +49,40 @@ bool Button::event(QEvent* event)
 
 void Button::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            click();
-            return;
+    const auto key = [k = event->key()] {
+        switch (k) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return layout::ButtonKey::Enter;
+        case Qt::Key_Space: return layout::ButtonKey::Space;
+        case Qt::Key_Left: return layout::ButtonKey::Left;
+        case Qt::Key_Right: return layout::ButtonKey::Right;
+        case Qt::Key_Up: return layout::ButtonKey::Up;
+        case Qt::Key_Down: return layout::ButtonKey::Down;
+        default: return layout::ButtonKey::Other;
         }
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
+    }();
+    const Qt::KeyboardModifiers held = event->modifiers();
+    const layout::ButtonKeyEvent pressed{.key = key,
+                                         .shift = held.testFlag(Qt::ShiftModifier),
+                                         .control = held.testFlag(Qt::ControlModifier),
+                                         .alt = held.testFlag(Qt::AltModifier)};
+    switch (layout::buttonKeyAction(pressed, isDown())) {
+    case layout::ButtonKeyAction::Click:
+        click();
+        return;
+    case layout::ButtonKeyAction::FocusForward:
         moveFocusWithinParent(layout::FocusStep::Forward);
         return;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
+    case layout::ButtonKeyAction::FocusBackward:
         moveFocusWithinParent(layout::FocusStep::Backward);
         return;
-    case Qt::Key_Space:
-        // Space clicks on release, and not with Alt held.
-        if (event->modifiers() & Qt::AltModifier) {
-            event->ignore();
-            return;
-        }
-        break;
+    case layout::ButtonKeyAction::Ignore:
+        event->ignore();
+        return;
     default:
-        break;
+        // Holding down, and letting go with a click, are the toolkit's.
+        QAbstractButton::keyPressEvent(event);
     }
-    QAbstractButton::keyPressEvent(event);
 }
 
 void Button::moveFocusWithinParent(layout::FocusStep step)

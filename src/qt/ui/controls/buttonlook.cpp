@@ -15,24 +15,26 @@ QColor qtColour(layout::design::Colour colour)
     return QColor(colour.red, colour.green, colour.blue);
 }
 
+} // namespace
+
 layout::design::Colour colourOf(const QColor& colour)
 {
     return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
             static_cast<std::uint8_t>(colour.blue())};
 }
 
-void drawRing(QPainter& painter, const layout::Ring& ring)
+void drawRings(QPainter& painter, const std::vector<layout::Ring>& rings)
 {
-    const QRect rect = toRect(ring.rect);
-    const QColor topLeft = qtColour(ring.topLeft);
-    const QColor bottomRight = qtColour(ring.bottomRight);
-    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), topLeft);
-    painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), topLeft);
-    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), bottomRight);
-    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), bottomRight);
+    for (const layout::Ring& ring : rings) {
+        const QRect rect = toRect(ring.rect);
+        const QColor topLeft = qtColour(ring.topLeft);
+        const QColor bottomRight = qtColour(ring.bottomRight);
+        painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), topLeft);
+        painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), topLeft);
+        painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), bottomRight);
+        painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), bottomRight);
+    }
 }
-
-} // namespace
 
 void ButtonLook::paint(QPainter& painter, const QRect& rect, const QString& caption, layout::ButtonState state,
                        const QPalette& palette) const
@@ -41,8 +43,7 @@ void ButtonLook::paint(QPainter& painter, const QRect& rect, const QString& capt
         layout::buttonFace(toBounds(rect), face, frame, state, colourOf(palette.color(QPalette::Shadow)));
     painter.save();
     painter.fillRect(rect, qtColour(face));
-    for (const layout::Ring& ring : look.rings)
-        drawRing(painter, ring);
+    drawRings(painter, look.rings);
 
     painter.setPen(palette.color(QPalette::ButtonText));
     // Lines wrap within the box; a block taller than the box stays centred on it.

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <vector>
+
+class QColor;
 class QPainter;
 class QPalette;
 class QRect;
@@ -20,5 +23,11 @@ struct ButtonLook {
     void paint(QPainter& painter, const QRect& rect, const QString& caption, layout::ButtonState state,
                const QPalette& palette) const;
 };
+
+// A system colour as the layout's.
+layout::design::Colour colourOf(const QColor& colour);
+
+// Each ring's 1-pixel lines along the edges of its rectangle, the top and left first.
+void drawRings(QPainter& painter, const std::vector<layout::Ring>& rings);
 
 } // namespace quintavo

@@ -40,20 +40,21 @@ QLineEdit& ComboBox::editField()
     return *lineEdit();
 }
 
-void ComboBox::setFrameHeight(int frameHeight)
+void ComboBox::setDesignedHeight(int height)
 {
-    m_frameHeight = frameHeight;
+    m_frameHeight = layout::comboFrameHeight(height, fontCellHeight());
     fontHeightChanged();
 }
 
 int ComboBox::heightForFont() const
 {
-    return layout::comboHeightForFont(fontHeight(), [this] { return fontCellHeight(); }, m_frameHeight);
+    // Qt fits the edit field inside the box: the box has no border of its own to keep.
+    return layout::comboHeightForFont(fontHeight(), [this] { return fontCellHeight(); }, m_frameHeight, 0);
 }
 
-void ComboBox::setBounds(const QRect& bounds)
+void ComboBox::setBounds(const layout::Bounds& bounds)
 {
-    Control::setBounds(QRect(bounds.topLeft(), QSize(bounds.width(), heightForFont())));
+    Control::setBounds({bounds.left, bounds.top, bounds.width, heightForFont()});
 }
 
 int ComboBox::itemHeight() const

@@ -20,10 +20,11 @@ class ComboBox : public QComboBox, public Control {
 public:
     explicit ComboBox(QWidget* parent = nullptr);
 
-    // The room the frame and the edit field's margins take beside a line of the font.
-    void setFrameHeight(int frameHeight);
+    // Designed `height` high with its font: the rest beside a line of the font is its
+    // frame, the room the frame and the edit field's margins take, at every font size.
+    void setDesignedHeight(int height);
 
-    void setBounds(const QRect& bounds) override;
+    void setBounds(const layout::Bounds& bounds) override;
     bool hasItemHeight() const override { return true; }
     int itemHeight() const override;
     bool heightFollowsFont() const override { return true; }

@@ -1,74 +1,80 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "control.h"
 
-#include "core/layout/fontmodel.h"
-#include "qtfont.h"
+#include "geometry.h"
 #include "screendpi.h"
 
+#include <QFontMetrics>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace quintavo {
+
+namespace {
+
+QFont withPixelSize(const layout::design::Font& spec, int pixelSize)
+{
+    QFont font(QString::fromUtf8(spec.family.data(), static_cast<qsizetype>(spec.family.size())));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setBold(spec.bold);
+    font.setPixelSize(std::max(1, pixelSize));
+    return font;
+}
+
+// Ascent plus descent, the height a line of the font takes.
+int cellHeight(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    return metrics.ascent() + metrics.descent();
+}
+
+// The Qt font for a stored font: a character height is Qt's pixel size; for a cell
+// height, the largest pixel size whose ascent plus descent fits it.
+QFont qtFont(const layout::design::Font& spec)
+{
+    if (spec.height <= 0)
+        return withPixelSize(spec, -spec.height);
+    // Cell heights only come and go within one rescale step of a combo box, so a short
+    // downward search is cheap enough.
+    for (int size = spec.height; size > 1; --size) {
+        QFont font = withPixelSize(spec, size);
+        if (cellHeight(font) <= spec.height)
+            return font;
+    }
+    return withPixelSize(spec, 1);
+}
+
+} // namespace
 
 Control::Control(QWidget& self)
     : m_self(self)
 {
 }
 
-void Control::setAlign(layout::Align align)
+layout::Bounds Control::bounds() const
 {
-    m_align = align;
-    if (Control* host = controlOf(m_self.parentWidget()))
-        host->realign();
+    return toBounds(m_self.geometry());
 }
 
-void Control::setBounds(const QRect& bounds)
+void Control::place(const layout::Bounds& bounds)
 {
-    m_self.setGeometry(bounds);
-    if (m_align == layout::Align::None)
-        return;
-    if (Control* host = controlOf(m_self.parentWidget()))
-        host->realign();
+    m_self.setGeometry(toRect(bounds));
 }
 
-QSize Control::clientSize() const
+layout::Size Control::clientSize() const
 {
-    return m_self.size();
+    return toSize(m_self.size());
 }
 
-void Control::setFontSpec(const FontSpec& font)
+std::vector<layout::LayoutNode*> Control::childNodes()
 {
-    m_font = font;
-    // Within a change the widget takes its font once, at the end: a combo box passes
-    // through cell heights it never shows, and each costs Qt a search among font sizes.
-    if (isChanging())
-        m_fontPending = true;
-    else
-        m_self.setFont(qtFont(m_font));
-    fontHeightChanged();
-}
-
-void Control::setFontHeight(int height)
-{
-    if (height == m_font.height)
-        return;
-    FontSpec font = m_font;
-    font.height = height;
-    setFontSpec(font);
-}
-
-int Control::fontPoints() const
-{
-    return layout::pointsFromPixelHeight(m_font.height, pixelsPerInch());
-}
-
-int Control::fontCellHeight() const
-{
-    return cellHeight(qtFont(m_font));
-}
-
-void Control::setFontPoints(int points)
-{
-    setFontHeight(layout::pixelHeightFromPoints(points, pixelsPerInch()));
+    std::vector<LayoutNode*> children;
+    for (QObject* child : m_self.children()) {
+        if (Control* control = controlOf(qobject_cast<QWidget*>(child)))
+            children.push_back(control);
+    }
+    return children;
 }
 
 int Control::pixelsPerInch() const
@@ -76,21 +82,19 @@ int Control::pixelsPerInch() const
     return screenPixelsPerInch(m_self);
 }
 
-void Control::beginChange()
+int Control::fontCellHeight() const
 {
-    if (m_change.enter())
-        changeBegun();
+    return cellHeight(qtFont(layoutFont()));
 }
 
-void Control::endChange()
+layout::LayoutNode* Control::dockingHost() const
 {
-    if (!m_change.leave())
-        return;
-    if (m_fontPending) {
-        m_fontPending = false;
-        m_self.setFont(qtFont(m_font));
-    }
-    changeEnded();
+    return controlOf(m_self.parentWidget());
+}
+
+void Control::showFont()
+{
+    m_self.setFont(qtFont(layoutFont()));
 }
 
 void Control::setControlCursor(const QCursor& cursor)

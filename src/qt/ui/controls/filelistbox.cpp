@@ -2,6 +2,7 @@
 #include "filelistbox.h"
 
 #include "filenametext.h"
+#include "geometry.h"
 #include "zipicon.h"
 
 #include "core/catalogue/listselection.h"
@@ -13,7 +14,6 @@
 #include <QStyledItemDelegate>
 
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
 namespace quintavo {
@@ -60,7 +60,11 @@ private:
 FileListBox::FileListBox(QWidget* parent)
     : QListView(parent)
     , Control(static_cast<QWidget&>(*this))
-    , m_follow(FollowSchedule::timingFrom(std::getenv(FollowSchedule::kShareIntervalVariable)))
+    , m_follow(m_list, *this, [this](ReadResult result) {
+        QMetaObject::invokeMethod(
+            this, [this, rows = std::make_shared<ReadResult>(std::move(result))] { takeReadRows(std::move(*rows)); },
+            Qt::QueuedConnection);
+    })
 {
     setModel(&m_model);
     setItemDelegate(new FileRowDelegate(m_model, m_look, m_itemHeight, *this));
@@ -73,26 +77,11 @@ FileListBox::FileListBox(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     takeColours();
     m_look.iconSize = layout::smallIconSize(pixelsPerInch());
-    connect(this, &QAbstractItemView::clicked, this, &FileListBox::userSelected);
-    m_mailbox = std::make_shared<ReadMailbox>([this](ReadResult result) {
-        QMetaObject::invokeMethod(
-            this, [this, rows = std::make_shared<ReadResult>(std::move(result))] { takeReadRows(std::move(*rows)); },
-            Qt::QueuedConnection);
-    });
     m_wake.setSingleShot(true);
-    connect(&m_wake, &QTimer::timeout, this, [this] {
-        if (m_follow.wake(std::chrono::steady_clock::now(), inView()))
-            launchRead();
-        armWake();
-    });
+    connect(&m_wake, &QTimer::timeout, this, [this] { m_follow.wake(); });
 }
 
-FileListBox::~FileListBox()
-{
-    // A worker still reading, perhaps stuck on a share that stopped answering, is left
-    // to finish on its own: its rows then go nowhere.
-    m_mailbox->close();
-}
+FileListBox::~FileListBox() = default;
 
 void FileListBox::setMask(std::string mask)
 {
@@ -106,25 +95,19 @@ void FileListBox::assignFolder(const std::string& path)
         list.read();
         return true;
     });
-    m_schedule.readDone();
-    m_watch = std::make_unique<platform::FolderWatch>(m_list.folder(), [this](platform::FolderNews news) {
-        QMetaObject::invokeMethod(this, [this, news] { takeNews(news); }, Qt::QueuedConnection);
+    m_follow.folderRead([this](platform::FolderNews news) {
+        QMetaObject::invokeMethod(this, [this, news] { m_follow.news(news); }, Qt::QueuedConnection);
     });
 }
 
-void FileListBox::takeNews(platform::FolderNews news)
+void FileListBox::runOnWorker(std::function<void()> read)
 {
-    const auto now = std::chrono::steady_clock::now();
-    if (news == platform::FolderNews::Changed)
-        m_follow.noticed(now);
-    else
-        m_follow.notNoticed(now);
-    armWake();
+    std::thread(std::move(read)).detach();
 }
 
-void FileListBox::armWake()
+void FileListBox::wakeAfter(std::optional<std::chrono::milliseconds> wait)
 {
-    if (const auto wait = m_follow.wakeIn(std::chrono::steady_clock::now()))
+    if (wait)
         m_wake.start(*wait);
     else
         m_wake.stop();
@@ -167,37 +150,20 @@ void FileListBox::replaceRows(Replace replace)
         m_look.icon = zipFileIcon(m_look.iconSize);
 }
 
-void FileListBox::startReRead()
+void FileListBox::startAfresh(bool afresh)
 {
-    askRead();
+    if (!afresh)
+        return;
     // A new window in effect from now: what the user picks while the folder is read
     // stays picked when its rows come.
     selectionModel()->clear();
     scrollToTop();
 }
 
-void FileListBox::askRead()
-{
-    if (m_follow.asked())
-        launchRead();
-    armWake();
-}
-
-void FileListBox::launchRead()
-{
-    std::thread([request = m_list.requestRead(), mailbox = m_mailbox] { mailbox->deliver(performRead(request)); })
-        .detach();
-}
-
 void FileListBox::takeReadRows(ReadResult result)
 {
-    // A read merged while this one ran starts now, and its rows supersede these.
-    if (m_follow.readEnded(std::chrono::steady_clock::now()))
-        launchRead();
-    armWake();
-    if (m_list.tookUnseen(result))
+    if (!m_follow.rowsBack(result))
         return;
-    const long long count = m_list.count();
     TakenRows taken;
     replaceRows([&](ProjectList& list) {
         taken = list.accept(std::move(result), selectedRow(), indexAt(QPoint(0, 0)).row());
@@ -209,7 +175,7 @@ void FileListBox::takeReadRows(ReadResult result)
         selectionModel()->setCurrentIndex(model()->index(taken.selectedRow, 0), QItemSelectionModel::ClearAndSelect);
     if (taken.topRow >= 0)
         scrollTo(model()->index(taken.topRow, 0), QAbstractItemView::PositionAtTop);
-    if (m_list.count() != count)
+    if (taken.countChanged)
         emit projectCountChanged();
 }
 
@@ -224,22 +190,20 @@ void FileListBox::setItemHeight(int height)
 void FileListBox::rebuild()
 {
     scheduleDelayedItemsLayout();
-    if (m_schedule.requested(isChanging(), isVisible()))
-        startReRead();
+    startAfresh(m_follow.rebuilt(isChanging(), isVisible()));
 }
 
 void FileListBox::changeEnded()
 {
-    if (m_schedule.changeEnded(isVisible()))
-        startReRead();
+    startAfresh(m_follow.changeEnded(isVisible()));
 }
 
-QSize FileListBox::clientSize() const
+layout::Size FileListBox::clientSize() const
 {
     QSize size = contentsRect().size();
     if (verticalScrollBar()->isVisibleTo(this))
         size.rwidth() -= verticalScrollBar()->width();
-    return size.expandedTo(QSize(0, 0));
+    return toSize(size.expandedTo(QSize(0, 0)));
 }
 
 void FileListBox::setControlCursor(const QCursor& cursor)
@@ -292,6 +256,16 @@ void FileListBox::keyPressEvent(QKeyEvent* event)
     default:
         break;
     }
+    if (key == ListKey::Other && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        && TypeAhead::types(event->text().toStdString())) {
+        const int row = m_typeAhead.typed(event->text().toStdString(), std::chrono::milliseconds(event->timestamp()),
+                                          m_list.rows(), selectedRow());
+        if (row >= 0) {
+            selectRow(row);
+            emit userSelected();
+        }
+        return;
+    }
     Keyed keyed(*this, event);
     if (pressListKey(keyed, key))
         emit userSelected();
@@ -299,18 +273,34 @@ void FileListBox::keyPressEvent(QKeyEvent* event)
 
 void FileListBox::mousePressEvent(QMouseEvent* event)
 {
+    press(event, false);
+}
+
+void FileListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    press(event, true);
+}
+
+void FileListBox::press(QMouseEvent* event, bool secondOfDouble)
+{
     // Only the left button chooses a row.
     if (event->button() != Qt::LeftButton) {
         event->accept();
         return;
     }
+    const int row = indexAt(event->position().toPoint()).row();
+    if (secondOfDouble)
+        m_click.doublePressed(row);
+    else
+        m_click.pressed(row);
     QListView::mousePressEvent(event);
 }
 
-void FileListBox::mouseDoubleClickEvent(QMouseEvent* event)
+void FileListBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    // A double click is two clicks and nothing more: its second press counts as a press.
-    mousePressEvent(event);
+    QListView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && m_click.released(indexAt(event->position().toPoint()).row()))
+        emit userSelected();
 }
 
 void FileListBox::takeColours()
@@ -333,14 +323,13 @@ bool FileListBox::event(QEvent* event)
     // A pupil coming back from JClic finds the folder as it is now; the window's first
     // activation comes right after its first read.
     if (event->type() == QEvent::WindowActivate && std::exchange(m_activatedBefore, true))
-        askRead();
+        m_follow.activatedAgain();
     return QListView::event(event);
 }
 
 void FileListBox::showEvent(QShowEvent* event)
 {
-    if (m_schedule.shown(isChanging()))
-        startReRead();
+    startAfresh(m_follow.shows(isChanging()));
     QListView::showEvent(event);
 }
 

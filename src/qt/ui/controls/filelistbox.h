@@ -6,11 +6,10 @@
 #include "filelistmodel.h"
 #include "filerow.h"
 
-#include "core/catalogue/followschedule.h"
+#include "core/catalogue/listfollow.h"
 #include "core/catalogue/projectlist.h"
-#include "core/catalogue/readschedule.h"
-
-#include "platform/folderwatch.h"
+#include "core/catalogue/rowclick.h"
+#include "core/catalogue/typeahead.h"
 
 #include <QListView>
 #include <QTimer>
@@ -27,7 +26,7 @@ namespace quintavo {
 // assigned the list follows it: a change in it, the window activated again, or the
 // interval on a share reads it again on the worker, keeping the selected project, the
 // rows in view and the focus.
-class FileListBox : public QListView, public Control {
+class FileListBox : public QListView, public Control, private FollowHost {
     Q_OBJECT
 
 public:
@@ -51,21 +50,17 @@ public:
 
     // A worker is still reading the folder (or has just handed its rows back): one stuck
     // on a share that stopped answering never ends.
-    bool readsUnderWay() const { return m_follow.readInFlight() || m_mailbox.use_count() > 1; }
+    bool readsUnderWay() const { return m_follow.readsUnderWay(); }
 
     // The list's folder joined with the selected row's name; empty with no selection.
     std::string selectedFilePath() const;
 
     int rowTotal() const { return m_model.rowCount(); }
 
-    // The project count of the rows shown: every entry of the folder that fits the
-    // project mask, whatever it is.
-    long long projectCount() const { return m_list.count(); }
-
     bool hasItemHeight() const override { return true; }
     int itemHeight() const override { return m_itemHeight; }
     void setItemHeight(int height) override;
-    QSize clientSize() const override;
+    layout::Size clientSize() const override;
     void setControlCursor(const QCursor& cursor) override;
 
 signals:
@@ -81,6 +76,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -94,17 +90,13 @@ private:
     // A real change of font or row height: the rows take the new height at once, and the
     // folder is read anew on a worker as the schedule says.
     void rebuild();
-    // A rebuild's read: the list starts afresh, with nothing selected, at the top.
-    void startReRead();
-    // A read for any reason, on the worker once no other read is in flight.
-    void askRead();
-    void launchRead();
-    // What the folder's watch tells, back on the window's thread.
-    void takeNews(platform::FolderNews news);
-    // The timer waits for the schedule's next moment.
-    void armWake();
-    // The list can be seen: shown, its window not minimised.
-    bool inView() const;
+    // A left press, or a double click's second press, goes to the list as a press.
+    void press(QMouseEvent* event, bool secondOfDouble);
+    // The list starts afresh, with nothing selected, at the top, when `afresh`.
+    void startAfresh(bool afresh);
+    void runOnWorker(std::function<void()> read) override;
+    void wakeAfter(std::optional<std::chrono::milliseconds> wait) override;
+    bool inView() const override;
     // The selected row, or -1.
     int selectedRow() const;
     // Selects `row`, puts the current index on it and scrolls it into view.
@@ -116,13 +108,11 @@ private:
     FileListModel m_model{m_list};
     FileRowLook m_look;
     int m_itemHeight = layout::kMinimumRowHeight;
-    ReadSchedule m_schedule;
-    FollowSchedule m_follow;
     QTimer m_wake;
     bool m_activatedBefore = false;
-    std::shared_ptr<ReadMailbox> m_mailbox;
-    // Made once the folder is assigned; gone before the mailbox, so no news comes late.
-    std::unique_ptr<platform::FolderWatch> m_watch;
+    RowClick m_click;
+    TypeAhead m_typeAhead;
+    ListFollow m_follow;
 };
 
 } // namespace quintavo

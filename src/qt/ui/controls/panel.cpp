@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel.h"
 
+#include "buttonlook.h"
 #include "core/layout/panelarea.h"
 #include "geometry.h"
 
@@ -23,7 +24,7 @@ void Panel::setColor(const QColor& color)
     update();
 }
 
-void Panel::setBevels(BevelStyle outer, BevelStyle inner)
+void Panel::setBevels(layout::design::Bevel outer, layout::design::Bevel inner)
 {
     m_outer = outer;
     m_inner = inner;
@@ -44,23 +45,21 @@ QRect Panel::dockingArea() const
 
 void Panel::realign()
 {
-    m_docked.realign(toBounds(dockingArea()), node().childNodes());
+    m_docked.realign(toBounds(dockingArea()), childNodes());
 }
 
 void Panel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_color);
-    drawBevel(painter, rect(), m_outer, palette());
-    if (m_outer != BevelStyle::None)
-        drawBevel(painter, rect().adjusted(1, 1, -1, -1), m_inner, palette());
-    else
-        drawBevel(painter, rect(), m_inner, palette());
+    drawRings(painter, layout::panelBevels(toSize(size()), m_outer, m_inner, colourOf(palette().color(QPalette::Light)),
+                                           colourOf(palette().color(QPalette::Dark))));
     if (m_caption.isEmpty())
         return;
     const QRect area = dockingArea();
     const QFontMetrics metrics = fontMetrics();
-    const QRect text = captionRect(area, metrics.horizontalAdvance(m_caption), metrics.height());
+    const QRect text =
+        toRect(layout::captionBounds(toBounds(area), metrics.horizontalAdvance(m_caption), metrics.height()));
     painter.setClipRect(area);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(text.left(), text.top() + metrics.ascent(), m_caption);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "bevel.h"
 #include "control.h"
 #include "core/layout/dockstack.h"
 
@@ -19,7 +18,7 @@ public:
     explicit Panel(QWidget* parent = nullptr);
 
     void setColor(const QColor& color);
-    void setBevels(BevelStyle outer, BevelStyle inner);
+    void setBevels(layout::design::Bevel outer, layout::design::Bevel inner);
     void setCaption(const QString& caption);
     QString caption() const { return m_caption; }
 
@@ -38,8 +37,8 @@ protected:
 
 private:
     QColor m_color = Qt::lightGray;
-    BevelStyle m_outer = BevelStyle::None;
-    BevelStyle m_inner = BevelStyle::None;
+    layout::design::Bevel m_outer = layout::design::Bevel::None;
+    layout::design::Bevel m_inner = layout::design::Bevel::None;
     QString m_caption;
     bool m_pressed = false;
     layout::DockStack m_docked;

@@ -15,9 +15,8 @@ struct CursorImage {
     QPoint hotspot;
 };
 
-// Decodes a Windows cursor file (an icon directory of type 2 whose entries carry the
-// hotspot where icons keep planes and bit count). Takes the first image. Anything that is
-// not a well-formed cursor gives nothing.
+// A Windows cursor file's first image as Qt shows it (the file format is
+// core/cursor/cursorfile.h). Anything that is not a well-formed cursor gives nothing.
 std::optional<CursorImage> decodeCursor(QByteArrayView bytes);
 
 // Reads and decodes a cursor file. Only a regular file of sensible size is read, so a

@@ -37,7 +37,7 @@ protected:
     void changeEnded() override { setUpdatesEnabled(m_wasPainting); }
 
 private:
-    layout::RescalePass m_resizer{node()};
+    layout::RescalePass m_resizer{*this};
     bool m_wasPainting = true;
 };
 

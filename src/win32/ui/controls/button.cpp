@@ -3,6 +3,7 @@
 
 #include "colour.h"
 #include "core/layout/buttonface.h"
+#include "core/layout/buttonkeys.h"
 #include "platform/widetext.h"
 
 #include <vector>
@@ -10,21 +11,6 @@
 namespace quintavo::win32 {
 
 namespace {
-
-// One ring of a 3-D frame along the edges of its rectangle.
-void drawRing(HDC dc, const layout::Ring& ring)
-{
-    const auto line = [dc](int left, int top, int width, int height, layout::design::Colour colour) {
-        const RECT r{left, top, left + width, top + height};
-        SetBkColor(dc, colourRef(colour));
-        ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr);
-    };
-    const layout::Bounds& b = ring.rect;
-    line(b.left, b.top, b.width, 1, ring.topLeft);
-    line(b.left, b.top, 1, b.height, ring.topLeft);
-    line(b.left, b.top + b.height - 1, b.width, 1, ring.bottomRight);
-    line(b.left + b.width - 1, b.top, 1, b.height, ring.bottomRight);
-}
 
 RECT toRect(const layout::Bounds& b)
 {
@@ -40,7 +26,7 @@ Button::Button(Control* parent, const layout::design::ControlDesign& design, lay
     , m_frame(frame)
     , m_text(platform::toWide(design.text))
 {
-    setFont(design.font);
+    setLayoutFont(design.font);
     createWindow(nullptr, WS_VISIBLE | WS_TABSTOP, 0, design.bounds);
     // The caption is the window's text too, so screen readers read it.
     SetWindowTextW(hwnd(), m_text.c_str());
@@ -58,8 +44,7 @@ void Button::paint()
     const layout::Bounds face{0, 0, rect.right, rect.bottom};
     const layout::ButtonFace look = layout::buttonFace(face, m_face, m_frame, state,
                                                        colourOf(GetSysColor(COLOR_WINDOWFRAME)));
-    for (const layout::Ring& ring : look.rings)
-        drawRing(dc, ring);
+    drawRings(dc, look.rings);
 
     // The caption wraps within its box and the block is centred on it.
     RECT box = toRect(look.captionBox);
@@ -96,6 +81,52 @@ void Button::moveFocusAmongSiblings(layout::FocusStep step)
     std::erase_if(siblings, [this](HWND window) { return GetParent(window) != GetParent(hwnd()); });
     if (const HWND next = nextTabStop(siblings, hwnd(), step))
         SetFocus(next);
+}
+
+bool Button::handleKey(WPARAM key, bool released)
+{
+    const auto buttonKey = [key] {
+        switch (key) {
+        case VK_RETURN: return layout::ButtonKey::Enter;
+        case VK_SPACE: return layout::ButtonKey::Space;
+        case VK_LEFT: return layout::ButtonKey::Left;
+        case VK_RIGHT: return layout::ButtonKey::Right;
+        case VK_UP: return layout::ButtonKey::Up;
+        case VK_DOWN: return layout::ButtonKey::Down;
+        default: return layout::ButtonKey::Other;
+        }
+    }();
+    const auto held = [](int virtualKey) { return GetKeyState(virtualKey) < 0; };
+    const layout::ButtonKeyEvent event{.key = buttonKey,
+                                       .released = released,
+                                       .shift = held(VK_SHIFT),
+                                       .control = held(VK_CONTROL),
+                                       .alt = held(VK_MENU)};
+    switch (layout::buttonKeyAction(event, m_spacePressed)) {
+    case layout::ButtonKeyAction::Click:
+        click();
+        return true;
+    case layout::ButtonKeyAction::HoldDown:
+        m_spacePressed = true;
+        setDown(true);
+        return true;
+    case layout::ButtonKeyAction::ReleaseClick:
+        m_spacePressed = false;
+        setDown(m_mousePressed);
+        click();
+        return true;
+    case layout::ButtonKeyAction::FocusForward:
+        moveFocusAmongSiblings(layout::FocusStep::Forward);
+        return true;
+    case layout::ButtonKeyAction::FocusBackward:
+        moveFocusAmongSiblings(layout::FocusStep::Backward);
+        return true;
+    case layout::ButtonKeyAction::Ignore:
+        return true;
+    case layout::ButtonKeyAction::Default:
+        break;
+    }
+    return false;
 }
 
 void Button::click()
@@ -156,34 +187,9 @@ LRESULT Button::handle(UINT message, WPARAM wParam, LPARAM lParam)
         setDown(m_spacePressed);
         return 0;
     case WM_KEYDOWN:
-        switch (wParam) {
-        case VK_RETURN:
-            if (GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0)
-                click();
-            return 0;
-        case VK_SPACE:
-            m_spacePressed = true;
-            setDown(true);
-            return 0;
-        case VK_RIGHT:
-        case VK_DOWN:
-            moveFocusAmongSiblings(layout::FocusStep::Forward);
-            return 0;
-        case VK_LEFT:
-        case VK_UP:
-            moveFocusAmongSiblings(layout::FocusStep::Backward);
-            return 0;
-        default:
-            break;
-        }
-        break;
     case WM_KEYUP:
-        if (wParam == VK_SPACE && m_spacePressed) {
-            m_spacePressed = false;
-            setDown(m_mousePressed);
-            click();
+        if (handleKey(wParam, message == WM_KEYUP))
             return 0;
-        }
         break;
     default:
         break;

@@ -28,6 +28,9 @@ private:
     void paint();
     void setDown(bool down);
     void moveFocusAmongSiblings(layout::FocusStep step);
+    // A key pressed or let go, as the button's key rule says; false when the rule leaves
+    // it to the system.
+    bool handleKey(WPARAM key, bool released);
     void click();
 
     layout::design::Colour m_face;

@@ -4,8 +4,6 @@
 #include "core/layout/comboboxsize.h"
 #include "platform/widetext.h"
 
-#include <algorithm>
-
 namespace quintavo::win32 {
 
 namespace {
@@ -19,7 +17,7 @@ constexpr int kDropDownRows = 3;
 ComboBox::ComboBox(Control* parent, const layout::design::ControlDesign& design, std::span<const std::string_view> items)
     : Control(parent)
 {
-    setFont(design.font);
+    setLayoutFont(design.font);
     createWindow(L"COMBOBOX", kComboStyle, 0, design.bounds);
     SendMessageW(hwnd(), CB_LIMITTEXT, layout::kComboTextLimit, 0);
     for (const std::string_view item : items)
@@ -57,8 +55,7 @@ int ComboBox::boxHeight() const
 
 int ComboBox::boxHeightForFont() const
 {
-    const int height = layout::comboHeightForFont(fontHeight(), [this] { return fontCellHeight(); }, m_frameHeight);
-    return std::max(1, height - m_fieldBorder) + m_fieldBorder;
+    return layout::comboHeightForFont(fontHeight(), [this] { return fontCellHeight(); }, m_frameHeight, m_fieldBorder);
 }
 
 layout::Bounds ComboBox::bounds() const
@@ -101,7 +98,6 @@ void ComboBox::fontHeightChanged()
 
 void ComboBox::changeEnded()
 {
-    showWaitingFont();
     if (!m_fitPending)
         return;
     m_fitPending = false;

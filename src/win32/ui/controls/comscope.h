@@ -5,12 +5,13 @@
 
 namespace quintavo::win32 {
 
-// COM on this thread, single-threaded, for as long as the scope lasts: the shell's
-// file-type icons and the answers to screen readers need it on the window's thread.
+// COM on this thread, single-threaded unless told otherwise, for as long as the scope
+// lasts: the shell's file-type icons and the answers to screen readers need it on the
+// window's thread, the shell's starts on the thread that makes them.
 class ComScope {
 public:
-    ComScope()
-        : m_initialised(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
+    explicit ComScope(DWORD mode = COINIT_APARTMENTTHREADED)
+        : m_initialised(SUCCEEDED(CoInitializeEx(nullptr, mode)))
     {
     }
     ~ComScope()

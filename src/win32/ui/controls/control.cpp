@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "control.h"
 
-#include "core/layout/fontmodel.h"
 #include "core/texts/usertexts.h"
 #include "escapedexception.h"
 #include "platform/widetext.h"
@@ -91,7 +90,8 @@ void Control::createWindow(const wchar_t* systemClass, DWORD style, DWORD exStyl
         m_systemProcedure = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(m_hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemClassProc)));
     }
-    remakeFont();
+    makeFont();
+    showFont();
 }
 
 Control* Control::of(HWND window)
@@ -165,13 +165,6 @@ std::vector<layout::LayoutNode*> Control::childNodes()
     return {m_children.begin(), m_children.end()};
 }
 
-void Control::setAlign(layout::Align align)
-{
-    m_align = align;
-    if (m_parent != nullptr)
-        m_parent->realign();
-}
-
 layout::Bounds Control::bounds() const
 {
     if (m_heldBounds)
@@ -180,13 +173,6 @@ layout::Bounds Control::bounds() const
     GetWindowRect(m_hwnd, &rect);
     MapWindowPoints(HWND_DESKTOP, GetParent(m_hwnd), reinterpret_cast<POINT*>(&rect), 2);
     return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
-}
-
-void Control::setBounds(const layout::Bounds& bounds)
-{
-    place(bounds);
-    if (m_align != layout::Align::None && m_parent != nullptr)
-        m_parent->realign();
 }
 
 void Control::place(const layout::Bounds& bounds)
@@ -208,7 +194,7 @@ void Control::place(const layout::Bounds& bounds)
 Control* Control::moveHolder() const
 {
     for (Control* ancestor = m_parent; ancestor != nullptr; ancestor = ancestor->m_parent) {
-        if (ancestor->holdsMoves() && ancestor->m_change.active())
+        if (ancestor->holdsMoves() && ancestor->isChanging())
             return ancestor;
     }
     return nullptr;
@@ -273,57 +259,27 @@ layout::Size Control::clientSize() const
     return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
-void Control::setFont(const layout::design::Font& font)
+void Control::makeFont()
 {
-    m_font = font;
-    if (m_hwnd != nullptr)
-        remakeFont();
-    fontHeightChanged();
-}
-
-void Control::setFontHeight(int height)
-{
-    if (height == m_font.height)
+    if (m_hwnd == nullptr)
         return;
-    layout::design::Font font = m_font;
-    font.height = height;
-    setFont(font);
-}
-
-void Control::remakeFont()
-{
-    const std::wstring family = platform::toWide(m_font.family);
-    FontHandle made(CreateFontW(m_font.height, 0, 0, 0, m_font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+    const layout::design::Font& font = layoutFont();
+    const std::wstring family = platform::toWide(font.family);
+    FontHandle made(CreateFontW(font.height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                                 ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                 FIXED_PITCH | FF_MODERN, family.c_str()));
     m_fontHandle.swap(made);
-    if (fontWaitsForChangeEnd() && isChanging()) {
-        // The window goes on showing the font it has; one made in between is dropped.
-        if (!m_shownFont)
-            m_shownFont = std::move(made);
-        return;
-    }
-    SendMessageW(m_hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(m_fontHandle.get()), FALSE);
-    m_shownFont.reset();
-}
-
-bool Control::showWaitingFont()
-{
+    // The window goes on showing the font it has; one made in between is dropped.
     if (!m_shownFont)
-        return false;
+        m_shownFont = std::move(made);
+}
+
+void Control::showFont()
+{
+    if (m_hwnd == nullptr)
+        return;
     SendMessageW(m_hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(m_fontHandle.get()), FALSE);
     m_shownFont.reset();
-    return true;
-}
-
-int Control::fontPoints() const
-{
-    return layout::pointsFromPixelHeight(m_font.height, pixelsPerInch());
-}
-
-void Control::setFontPoints(int points)
-{
-    setFontHeight(layout::pixelHeightFromPoints(points, pixelsPerInch()));
 }
 
 int Control::fontCellHeight() const
@@ -352,20 +308,6 @@ int Control::monitorPixelsPerInch() const
             return static_cast<int>(dpi);
     }
     return pixelsPerInch();
-}
-
-void Control::beginChange()
-{
-    if (m_change.enter())
-        changeBegun();
-}
-
-void Control::endChange()
-{
-    if (!m_change.leave())
-        return;
-    makeHeldMoves();
-    changeEnded();
 }
 
 std::vector<HWND> Control::tabOrder() const

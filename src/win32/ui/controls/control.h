@@ -3,9 +3,8 @@
 
 #include "handles.h"
 
-#include "core/layout/designedlayout.h"
+#include "core/layout/controladapter.h"
 #include "core/layout/focusorder.h"
-#include "core/layout/layoutnode.h"
 
 #include <windows.h>
 
@@ -16,11 +15,11 @@
 
 namespace quintavo::win32 {
 
-// What the layout rules need of each of our controls, on top of the system window it is:
-// bounds in its parent, its own client size, its font kept as the stored signed pixel
-// height, its item height for list kinds, its docking, and its cursor. Every message the
-// window gets goes through handle(), inside the error guard.
-class Control : public layout::LayoutNode {
+// One of our controls: the system window it is, and the primitives the core's control
+// adapter decides over (its bounds in its parent, its own client size, moving it, its
+// font, the control it sits in), and its cursor. Every message the window gets goes
+// through handle(), inside the error guard.
+class Control : public layout::ControlAdapter {
 public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -32,26 +31,14 @@ public:
     const std::vector<Control*>& children() const { return m_children; }
     std::vector<LayoutNode*> childNodes() override;
 
-    layout::Align align() const override { return m_align; }
-    // Docks it in its parent, which redoes the docking at once.
-    void setAlign(layout::Align align);
-
     layout::Bounds bounds() const override;
-    // Sets the bounds; a docked control then has its parent redo the docking at once.
-    void setBounds(const layout::Bounds& bounds) override;
     // The area inside the control's own frame and scroll bar.
     layout::Size clientSize() const override;
     // Its window changed size, or will once the move held for it is made: a container
     // docks its children anew.
     virtual void sizeChanged() {}
 
-    const layout::design::Font& font() const { return m_font; }
-    void setFont(const layout::design::Font& font);
     HFONT fontHandle() const { return m_fontHandle.get(); }
-    int fontHeight() const override { return m_font.height; }
-    void setFontHeight(int height) override;
-    int fontPoints() const override;
-    void setFontPoints(int points) override;
     // Ascent plus descent of the font as the system made it.
     int fontCellHeight() const;
     int pixelsPerInch() const override;
@@ -59,17 +46,7 @@ public:
     // is told of (Windows 10 and later); the screen's elsewhere.
     int monitorPixelsPerInch() const;
 
-    // List kinds keep an item height; others have none.
-    bool hasItemHeight() const override { return false; }
-    int itemHeight() const override { return 0; }
-    void setItemHeight(int) override {}
-    // A combo box's height follows its font.
-    bool heightFollowsFont() const override { return false; }
-
     void place(const layout::Bounds& bounds) override;
-    // A plain control has no children to dock.
-    void realign() override {}
-    bool rescalesOwnContents() const override { return false; }
 
     // Draws an owner-drawn item, passed back by the parent; false when there is none.
     virtual bool drawItem(const DRAWITEMSTRUCT&) { return false; }
@@ -83,9 +60,6 @@ public:
     // it answers (true, with the result set), the control does not get the message.
     using MessageAnswer = std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)>;
     void answerFirst(MessageAnswer answer) { m_firstAnswer = std::move(answer); }
-
-    void beginChange() override;
-    void endChange() override;
 
     // The window's controls the Tab key moves the focus through, in order, as the
     // top-level control keeps them.
@@ -108,14 +82,14 @@ protected:
     // Whether a mouse message's point (its lParam) lies inside the client area: a press
     // clicks only when it is let go there.
     bool pointerInside(LPARAM lParam) const;
-    // Called after the font height changed.
-    virtual void fontHeightChanged() {}
-    // A control whose window reacts to a new font at some cost (a system combo box lays
-    // itself out anew) is given its font once, when its outermost change ends; until
-    // then fontHandle() is the new font and the window keeps showing the old one.
-    virtual bool fontWaitsForChangeEnd() const { return false; }
-    // Gives the window the font it is waiting for; false when it has it already.
-    bool showWaitingFont();
+    LayoutNode* dockingHost() const override { return m_parent; }
+    // fontHandle() is the new font at once, while the window may go on showing the old
+    // one: a system combo box, which lays itself out anew for each font, waits for it.
+    void makeFont() override;
+    void showFont() override;
+    bool fontWaitsForChangeEnd() const override { return false; }
+    // The moves held during the change are made.
+    void changeEnding() override { makeHeldMoves(); }
     // A control whose moves inside it wait while it changes, and are then made in one
     // batch for each parent: for the system each window moves once a pass, not once per
     // docking step.
@@ -123,10 +97,6 @@ protected:
     // Whether the system sizes the window exactly as asked, so a move held for it can
     // stand for the window until it is made; a combo box sets its own height.
     virtual bool movesAsAsked() const { return !m_subclassed; }
-    // Called when the outermost change begins, and when it has ended.
-    virtual void changeBegun() {}
-    virtual void changeEnded() {}
-    bool isChanging() const { return m_change.active(); }
 
 private:
     static LRESULT CALLBACK ownWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -134,7 +104,6 @@ private:
     // the control and the rest to the class's own procedure.
     static LRESULT CALLBACK systemClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT dispatch(UINT message, WPARAM wParam, LPARAM lParam);
-    void remakeFont();
     // The ancestor holding moves now, or none.
     Control* moveHolder() const;
     void moveWindow(const layout::Bounds& bounds) const;
@@ -154,14 +123,11 @@ private:
     mutable std::optional<layout::Bounds> m_heldBounds;
     // In a control holding moves: those held, in the order they were first asked for.
     std::vector<Control*> m_heldMoves;
-    layout::Align m_align = layout::Align::None;
-    layout::design::Font m_font;
     FontHandle m_fontHandle;
     // The font the window shows while it waits for m_fontHandle.
     FontHandle m_shownFont;
     HCURSOR m_cursor = nullptr;
     MessageAnswer m_firstAnswer;
-    layout::ChangeNesting m_change;
 };
 
 // The control after (or before) the one holding `focus` among those of `order` that are

@@ -10,7 +10,6 @@
 #include <windowsx.h>
 
 #include <chrono>
-#include <cstdlib>
 
 namespace quintavo::win32 {
 
@@ -19,9 +18,6 @@ namespace {
 constexpr DWORD kListStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_NODATA
                              | LBS_NOINTEGRALHEIGHT;
 constexpr int kNoRow = -1;
-
-// Letters typed within this many milliseconds of each other make one prefix.
-constexpr LONG kTypingInterval = 400;
 
 // The system list box takes row heights up to 255 pixels.
 constexpr int kLargestRowHeight = 255;
@@ -37,15 +33,10 @@ constexpr UINT kFolderNews = WM_APP + 2;
 // The timer that wakes the list when its schedule says.
 constexpr UINT_PTR kWakeTimer = 0x5157;
 
-struct ReadJob {
-    ReadRequest request;
-    std::shared_ptr<ReadMailbox> mailbox;
-};
-
 DWORD WINAPI runReadJob(void* parameter)
 {
-    const std::unique_ptr<ReadJob> job(static_cast<ReadJob*>(parameter));
-    job->mailbox->deliver(performRead(job->request));
+    const std::unique_ptr<std::function<void()>> read(static_cast<std::function<void()>*>(parameter));
+    (*read)();
     return 0;
 }
 
@@ -56,29 +47,27 @@ FileListBox::FileListBox(Control* parent, const layout::design::ControlDesign& d
     , m_colour(colourRef(design.colour))
     , m_background(CreateSolidBrush(m_colour))
     , m_itemHeight(itemHeight)
-    , m_follow(FollowSchedule::timingFrom(std::getenv(FollowSchedule::kShareIntervalVariable)))
+    , m_follow(m_projects, *this, [this](ReadResult result) {
+        auto posted = std::make_unique<ReadResult>(std::move(result));
+        if (PostMessageW(hwnd(), kRowsRead, 0, reinterpret_cast<LPARAM>(posted.get())))
+            posted.release();
+    })
 {
-    setFont(design.font);
+    setLayoutFont(design.font);
     // The stored row height, not the one a change of font would give: before the window
     // exists its font is not made, and what was measured is the screen's own font,
     // which at a higher resolution asks for taller rows.
     m_itemHeight = itemHeight;
     createWindow(L"LISTBOX", kListStyle, WS_EX_CLIENTEDGE, design.bounds);
     SendMessageW(hwnd(), LB_SETITEMHEIGHT, 0, m_itemHeight);
-    m_mailbox = std::make_shared<ReadMailbox>([window = hwnd()](ReadResult result) {
-        auto posted = std::make_unique<ReadResult>(std::move(result));
-        if (PostMessageW(window, kRowsRead, 0, reinterpret_cast<LPARAM>(posted.get())))
-            posted.release();
-    });
 }
 
 FileListBox::~FileListBox()
 {
     // A worker still reading, perhaps stuck on a share that stopped answering, is left
     // to finish on its own: its rows then go nowhere. Rows already posted are freed.
-    m_watch.reset();
+    m_follow.stop();
     KillTimer(hwnd(), kWakeTimer);
-    m_mailbox->close();
     MSG message{};
     while (PeekMessageW(&message, hwnd(), kRowsRead, kRowsRead, PM_REMOVE))
         delete reinterpret_cast<ReadResult*>(message.lParam);
@@ -91,23 +80,16 @@ void FileListBox::assignFolder(const std::string& path, std::optional<FolderList
         m_projects.read(std::move(*listed));
     else
         m_projects.read();
-    m_schedule.readDone();
     showRows(kNoRow, 0);
-    m_watch = std::make_unique<platform::FolderWatch>(m_projects.folder(), [window = hwnd()](platform::FolderNews news) {
+    m_follow.folderRead([window = hwnd()](platform::FolderNews news) {
         PostMessageW(window, kFolderNews, static_cast<WPARAM>(news), 0);
     });
-}
-
-void FileListBox::windowActivatedAgain()
-{
-    askRead();
 }
 
 void FileListBox::windowShown()
 {
     m_windowShown = true;
-    if (m_schedule.shown(isChanging()))
-        startReRead();
+    startAfresh(m_follow.shows(isChanging()));
 }
 
 std::string FileListBox::selectedFilePath() const
@@ -146,34 +128,25 @@ void FileListBox::fontHeightChanged()
 void FileListBox::rebuild()
 {
     SendMessageW(hwnd(), LB_SETITEMHEIGHT, 0, std::min(m_itemHeight, kLargestRowHeight));
-    if (m_schedule.requested(isChanging(), m_windowShown))
-        startReRead();
+    startAfresh(m_follow.rebuilt(isChanging(), m_windowShown));
 }
 
 void FileListBox::changeEnded()
 {
-    if (m_schedule.changeEnded(m_windowShown))
-        startReRead();
+    startAfresh(m_follow.changeEnded(m_windowShown));
 }
 
-void FileListBox::startReRead()
+void FileListBox::startAfresh(bool afresh)
 {
-    askRead();
     // A new window in effect from now: what the user picks while the folder is read
     // stays picked when its rows come.
-    clearSelection();
+    if (afresh)
+        clearSelection();
 }
 
-void FileListBox::askRead()
+void FileListBox::runOnWorker(std::function<void()> read)
 {
-    if (m_follow.asked())
-        launchRead();
-    armWake();
-}
-
-void FileListBox::launchRead()
-{
-    auto job = std::make_unique<ReadJob>(ReadJob{m_projects.requestRead(), m_mailbox});
+    auto job = std::make_unique<std::function<void()>>(std::move(read));
     if (const HANDLE thread = CreateThread(nullptr, 0, runReadJob, job.get(), 0, nullptr)) {
         job.release();
         CloseHandle(thread);
@@ -182,23 +155,18 @@ void FileListBox::launchRead()
 
 void FileListBox::takeReadRows(ReadResult result)
 {
-    // A read merged while this one ran starts now, and its rows supersede these.
-    if (m_follow.readEnded(std::chrono::steady_clock::now()))
-        launchRead();
-    armWake();
-    if (m_projects.tookUnseen(result))
+    if (!m_follow.rowsBack(result))
         return;
-    const long long count = m_projects.count();
     const auto top = static_cast<int>(SendMessageW(hwnd(), LB_GETTOPINDEX, 0, 0));
     const TakenRows taken = m_projects.accept(std::move(result), selectedRow(), top);
     showRows(taken.selectedRow, std::max(taken.topRow, 0));
-    if (m_projects.count() != count && onCountChanged)
+    if (taken.countChanged && onCountChanged)
         onCountChanged();
 }
 
-void FileListBox::armWake()
+void FileListBox::wakeAfter(std::optional<std::chrono::milliseconds> wait)
 {
-    if (const auto wait = m_follow.wakeIn(std::chrono::steady_clock::now()))
+    if (wait)
         SetTimer(hwnd(), kWakeTimer, static_cast<UINT>(std::max<long long>(wait->count(), USER_TIMER_MINIMUM)), nullptr);
     else
         KillTimer(hwnd(), kWakeTimer);
@@ -363,30 +331,24 @@ LRESULT FileListBox::keyDown(WPARAM key, LPARAM lParam)
 
 void FileListBox::typeAhead(wchar_t typed)
 {
-    const LONG now = GetMessageTime();
-    if (m_typed.empty() || now - m_lastTypedTime > kTypingInterval)
-        m_typed.clear();
-    m_lastTypedTime = now;
-    m_typed += typed;
-
-    const int total = rowTotal();
-    if (total == 0)
+    // A character beyond the first plane comes as two messages, one for each half.
+    if (IS_HIGH_SURROGATE(typed)) {
+        m_highSurrogate = typed;
         return;
-    const int current = selectedRow();
-    // A first letter looks past the selected row; a longer prefix may still fit it.
-    const int start = current == kNoRow ? 0 : (m_typed.size() == 1 ? current + 1 : current);
-    for (int step = 0; step < total; ++step) {
-        const int row = (start + step) % total;
-        platform::toWide(m_projects.name(static_cast<std::size_t>(row)), m_shownName);
-        if (m_shownName.size() >= m_typed.size()
-            && CompareStringOrdinal(m_shownName.c_str(), static_cast<int>(m_typed.size()), m_typed.c_str(),
-                                    static_cast<int>(m_typed.size()), TRUE) == CSTR_EQUAL) {
-            if (row != current) {
-                SendMessageW(hwnd(), LB_SETCURSEL, static_cast<WPARAM>(row), 0);
-                raiseClick();
-            }
-            return;
-        }
+    }
+    std::wstring text;
+    if (IS_LOW_SURROGATE(typed) && m_highSurrogate != 0)
+        text += m_highSurrogate;
+    m_highSurrogate = 0;
+    text += typed;
+    const std::string character = platform::fromWide(text);
+    if (!TypeAhead::types(character))
+        return;
+    const int row = m_typeAhead.typed(character, std::chrono::milliseconds(static_cast<DWORD>(GetMessageTime())),
+                                      m_projects.rows(), selectedRow());
+    if (row != kNoRow) {
+        SendMessageW(hwnd(), LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+        raiseClick();
     }
 }
 
@@ -398,22 +360,14 @@ LRESULT FileListBox::handle(UINT message, WPARAM wParam, LPARAM lParam)
         takeReadRows(std::move(*result));
         return 0;
     }
-    case kFolderNews: {
-        const auto now = std::chrono::steady_clock::now();
-        if (static_cast<platform::FolderNews>(wParam) == platform::FolderNews::Changed)
-            m_follow.noticed(now);
-        else
-            m_follow.notNoticed(now);
-        armWake();
+    case kFolderNews:
+        m_follow.news(static_cast<platform::FolderNews>(wParam));
         return 0;
-    }
     case WM_TIMER:
         if (wParam != kWakeTimer)
             break;
         KillTimer(hwnd(), kWakeTimer);
-        if (m_follow.wake(std::chrono::steady_clock::now(), inView()))
-            launchRead();
-        armWake();
+        m_follow.wake();
         return 0;
     case WM_KEYDOWN:
         return keyDown(wParam, lParam);
@@ -430,15 +384,14 @@ LRESULT FileListBox::handle(UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     case WM_LBUTTONDOWN:
+        m_click.pressed(rowAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+        return Control::handle(WM_LBUTTONDOWN, wParam, lParam);
     case WM_LBUTTONDBLCLK:
-        // A double click is two clicks and nothing more: its second press counts as a press.
-        m_pressedRow = rowAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        m_click.doublePressed(rowAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
         return Control::handle(WM_LBUTTONDOWN, wParam, lParam);
     case WM_LBUTTONUP: {
         const LRESULT result = Control::handle(message, wParam, lParam);
-        const int pressed = m_pressedRow;
-        m_pressedRow = kNoRow;
-        if (pressed != kNoRow && pressed == rowAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)))
+        if (m_click.released(rowAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))))
             raiseClick();
         return result;
     }

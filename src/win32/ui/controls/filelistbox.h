@@ -3,13 +3,12 @@
 
 #include "control.h"
 
-#include "core/catalogue/followschedule.h"
+#include "core/catalogue/listfollow.h"
 #include "core/catalogue/projectlist.h"
-#include "core/catalogue/readschedule.h"
+#include "core/catalogue/rowclick.h"
+#include "core/catalogue/typeahead.h"
 #include "core/layout/filerowlayout.h"
 #include "handles.h"
-
-#include "platform/folderwatch.h"
 
 #include <commctrl.h>
 
@@ -28,7 +27,7 @@ namespace quintavo::win32 {
 // selection. Once a folder is assigned the list follows it: a change in it, the window
 // activated again, or the interval on a share reads it again on a worker, keeping the
 // selected project, the rows in view and the focus.
-class FileListBox : public Control {
+class FileListBox : public Control, private FollowHost {
 public:
     FileListBox(Control* parent, const layout::design::ControlDesign& design, int itemHeight);
     ~FileListBox() override;
@@ -47,11 +46,11 @@ public:
     // the folder anew.
     void windowShown();
     // The window is active again: a pupil back from JClic finds the folder as it is now.
-    void windowActivatedAgain();
+    void windowActivatedAgain() { m_follow.activatedAgain(); }
 
     // A worker is still reading the folder (or has just handed its rows back): one stuck
     // on a share that stopped answering never ends.
-    bool readsUnderWay() const { return m_follow.readInFlight() || m_mailbox.use_count() > 1; }
+    bool readsUnderWay() const { return m_follow.readsUnderWay(); }
 
     // The list's folder joined with the selected row's name; empty with no selection.
     std::string selectedFilePath() const;
@@ -81,17 +80,13 @@ private:
     // A real change of font or row height: the rows take the new height at once, and the
     // folder is read anew on a worker as the schedule says.
     void rebuild();
-    // A rebuild's read: the list starts afresh, with nothing selected, at the top.
-    void startReRead();
-    // A read for any reason, on a worker once no other read is in flight.
-    void askRead();
-    void launchRead();
+    // The list starts afresh, with nothing selected, at the top, when `afresh`.
+    void startAfresh(bool afresh);
     // A worker's rows, back on the window's thread.
     void takeReadRows(ReadResult result);
-    // The timer waits for the schedule's next moment.
-    void armWake();
-    // The list can be seen: shown, its window not minimised.
-    bool inView() const;
+    void runOnWorker(std::function<void()> read) override;
+    void wakeAfter(std::optional<std::chrono::milliseconds> wait) override;
+    bool inView() const override;
     // Nothing selected, the caret on the first row, at the top.
     void clearSelection();
     // Shows the list's rows as a new list, with `selectedRow` (or -1 for none) selected
@@ -103,8 +98,7 @@ private:
     // The row under a point of the client area, or -1.
     int rowAt(int x, int y) const;
     LRESULT keyDown(WPARAM key, LPARAM lParam);
-    // Typing selects the next row whose name starts with what was typed, as a list of
-    // strings does: letters typed in quick succession make one prefix.
+    // A character typed in the list, by the core's typing rule.
     void typeAhead(wchar_t typed);
     void raiseClick();
 
@@ -113,19 +107,15 @@ private:
     BrushHandle m_background;
     int m_itemHeight;
     bool m_windowShown = false;
-    ReadSchedule m_schedule;
-    FollowSchedule m_follow;
-    std::shared_ptr<ReadMailbox> m_mailbox;
-    // Made once the folder is assigned; gone before the mailbox, so no news comes late.
-    std::unique_ptr<platform::FolderWatch> m_watch;
-    int m_pressedRow = -1;
+    RowClick m_click;
     // The ".zip" icon, looked up with the first rows and again on a move to a monitor of
     // another resolution.
     ImageListHandle m_zipIcon;
     int m_iconSize = layout::kIconSize;
     std::wstring m_shownName; // reused, so drawing a row allocates nothing
-    std::wstring m_typed;     // the prefix typed so far
-    LONG m_lastTypedTime = 0;
+    TypeAhead m_typeAhead;
+    wchar_t m_highSurrogate = 0; // the first half of a character typed in two messages
+    ListFollow m_follow;
 };
 
 } // namespace quintavo::win32

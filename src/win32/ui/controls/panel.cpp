@@ -7,15 +7,6 @@
 
 namespace quintavo::win32 {
 
-namespace {
-
-UINT edgeOf(layout::design::Bevel bevel)
-{
-    return bevel == layout::design::Bevel::Raised ? BDR_RAISEDINNER : BDR_SUNKENOUTER;
-}
-
-} // namespace
-
 Panel::Panel(Control* parent, const layout::design::ControlDesign& design)
     : Control(parent)
     , m_colour(colourRef(design.colour))
@@ -24,7 +15,7 @@ Panel::Panel(Control* parent, const layout::design::ControlDesign& design)
     , m_inner(design.innerBevel)
     , m_caption(platform::toWide(design.text))
 {
-    setFont(design.font);
+    setLayoutFont(design.font);
     createWindow(nullptr, WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, design.bounds);
     // The caption is the window's text too, so screen readers read it.
     SetWindowTextW(hwnd(), m_caption.c_str());
@@ -49,12 +40,11 @@ void Panel::paint()
     RECT rect{};
     GetClientRect(hwnd(), &rect);
     FillRect(dc, &rect, m_brush.get());
-    for (const layout::design::Bevel bevel : {m_outer, m_inner}) {
-        if (bevel == layout::design::Bevel::None)
-            continue;
-        DrawEdge(dc, &rect, edgeOf(bevel), BF_RECT);
-        InflateRect(&rect, -1, -1);
-    }
+    const layout::Size client{rect.right, rect.bottom};
+    drawRings(dc, layout::panelBevels(client, m_outer, m_inner, colourOf(GetSysColor(COLOR_BTNHIGHLIGHT)),
+                                      colourOf(GetSysColor(COLOR_BTNSHADOW))));
+    const layout::Bounds inside = layout::insideBevels(client, m_outer, m_inner);
+    rect = {inside.left, inside.top, inside.left + inside.width, inside.top + inside.height};
     if (m_caption.empty())
         return;
     const SelectedObject chosen(dc, fontHandle());

@@ -2,6 +2,7 @@
 // The launcher's window on the offscreen platform: its designed layout, the catalogue
 // and launch wiring, focus and keyboard, and the cursor.
 #include "installfixture.h"
+#include "jclicstart.h"
 
 #include "controls/button.h"
 #include "controls/combobox.h"
@@ -43,7 +44,10 @@ public:
 // JClic's start for `project`, the archive's path written out from the install folder.
 std::vector<std::string> javaStart(const InstallFixture& install, const std::string& project)
 {
-    return {"java", "-jar", install.path("jar/jclic.jar"), project};
+    std::vector<std::string> start{"java"};
+    for (std::string& argument : test::jclicArguments(install.path(""), project))
+        start.push_back(std::move(argument));
+    return start;
 }
 
 QStringList rowNames(const FileListBox& list)
@@ -158,6 +162,40 @@ private slots:
                                           javaStart(install, folder + "A.ZIP"), javaStart(install, folder + "c.Zip")}));
         QCOMPARE(form.session().currentProject, folder + "c.Zip");
         QCOMPARE(QDir::currentPath().toStdString() + "/", folder);
+    }
+
+    // A double click on a row comes as a press, a release, a double click and a release:
+    // the row is chosen twice.
+    void doubleClickChoosesTheRowTwice()
+    {
+        InstallFixture install({{"a.zip", "b.zip"}});
+        MainWindow& form = install.loadAndShow();
+        StartRecorder recorder(form);
+        QWidget* rows = form.projectList->viewport();
+        const QPoint at = form.projectList->visualRect(form.projectList->model()->index(1, 0)).center();
+        for (const auto& [type, held] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+                                        std::pair{QEvent::MouseButtonRelease, Qt::NoButton},
+                                        std::pair{QEvent::MouseButtonDblClick, Qt::LeftButton},
+                                        std::pair{QEvent::MouseButtonRelease, Qt::NoButton}}) {
+            QMouseEvent event(type, at, rows->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(rows, &event);
+        }
+        const std::string chosen = install.path("jclic/b.zip");
+        QCOMPARE(recorder.starts, Starts({javaStart(install, chosen), javaStart(install, chosen)}));
+    }
+
+    // Letters typed at once make one prefix: each move to the next row starting with it
+    // starts JClic on that row; a prefix no row starts with leaves the selection.
+    void typingChoosesTheRowStartingWithWhatWasTyped()
+    {
+        InstallFixture install({{"Colores.zip", "casa.zip", "Animales.zip", "numeros.zip"}});
+        MainWindow& form = install.loadAndShow();
+        StartRecorder recorder(form);
+        form.projectList->setFocus();
+        QTest::keyClicks(form.projectList, QStringLiteral("cOx"));
+        const std::string folder = install.path("jclic/");
+        QCOMPARE(recorder.starts, Starts({javaStart(install, folder + "casa.zip"), javaStart(install, folder + "Colores.zip")}));
+        QCOMPARE(form.projectList->selectedFilePath(), folder + "Colores.zip");
     }
 
     // No java on this PATH: with JClic's HTML5 player installed, choices go to the browser
