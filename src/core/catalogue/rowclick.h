@@ -4,7 +4,8 @@
 namespace quintavo {
 
 // What the mouse chooses in the project list: a left press on a row, then its release on
-// that same row, chooses the row (the list has selected it on the press). A double click's
+// that same row, chooses the row (the list has selected it on the press). A panel that
+// is clicked (SALIR) is one row, 0, to this rule. A double click's
 // second press is a press like the first, so a double click on a row chooses it twice.
 // A release elsewhere, or on no row, chooses nothing.
 class RowClick {

@@ -3,12 +3,7 @@
 
 #include "mainwindow.h"
 #include "commandline.h"
-#include "controls/filelistbox.h"
-#include "programstarter.h"
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -23,15 +18,7 @@ int main(int argc, char** argv)
         application.runGuarded([&form] { form.openInstall(); });
         form.show();
         exitCode = application.exec();
-        // A folder read, JClic's answers, a program's start or the browser player's answer stuck on
-        // a share that stopped answering would hold up the usual way out (a leak check stops every
-        // thread first): the process ends at once.
-        const bool startsMade = form.programStarter().finish(std::chrono::milliseconds(0));
-        if (!startsMade || form.projectList->readsUnderWay() || form.jclicAnswersUnderWay()
-            || form.playerServingUnderWay()) {
-            std::fflush(nullptr);
-            std::_Exit(exitCode);
-        }
+        quintavo::endAtOnceIfWorkUnderWay(form.workUnderWay(), exitCode);
     }
     return exitCode;
 }

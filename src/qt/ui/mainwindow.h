@@ -3,6 +3,7 @@
 
 #include "core/catalogue/session.h"
 #include "core/jclic/firstrun.h"
+#include "core/launch/workunderway.h"
 #include "core/layout/designedlayout.h"
 #include "core/layout/windowcontrols.h"
 #include "core/player/browserplayer.h"
@@ -46,8 +47,8 @@ public:
     ProgramStarter& programStarter() { return *m_starter; }
     // Where the launcher is installed and the project last chosen.
     Session& session() { return m_session; }
-    bool jclicAnswersUnderWay() const { return m_jclicAnswers.underWay(); }
-    bool playerServingUnderWay() const { return m_browserPlayer.servingUnderWay(); }
+    // The work on threads of its own still under way, asked as the program ends.
+    [[nodiscard]] WorkUnderWay workUnderWay();
 
     static QString caption();
 

@@ -8,8 +8,6 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -80,13 +78,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         }
         form.show();
         exitCode = runMessageLoop(form);
-        // A program's start, a folder read, JClic's answers or the browser player's answer stuck on a
-        // share that stopped answering would hold up the usual way out: the process ends at once.
-        if (form.startsUnderWay() || form.projectList->readsUnderWay() || form.jclicAnswersUnderWay()
-            || form.playerServingUnderWay()) {
-            std::fflush(nullptr);
-            std::_Exit(exitCode);
-        }
+        quintavo::endAtOnceIfWorkUnderWay(form.workUnderWay(), exitCode);
     } catch (...) {
         reportEscapedException(nullptr);
     }

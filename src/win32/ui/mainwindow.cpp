@@ -211,6 +211,13 @@ void MainWindow::onInstallClicked()
         m_starts.post([installer] { start(installer); });
 }
 
+WorkUnderWay MainWindow::workUnderWay()
+{
+    // The starts are asked first: a choice's start makes the player's server.
+    const bool starting = !m_starts.finish(std::chrono::milliseconds(0));
+    return {starting, projectList->readsUnderWay(), m_jclicAnswers.underWay(), m_browserPlayer->servingUnderWay()};
+}
+
 void MainWindow::onFirstActivation()
 {
     SetFocus(projectList->hwnd());

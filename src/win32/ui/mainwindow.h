@@ -6,11 +6,11 @@
 #include "core/catalogue/projectlisting.h"
 #include "core/jclic/firstrun.h"
 #include "core/launch/startqueue.h"
+#include "core/launch/workunderway.h"
 #include "core/layout/windowcontrols.h"
 #include "core/player/browserplayer.h"
 
 #include <array>
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,11 +56,8 @@ public:
 
     // Where the launcher is installed and the project last chosen.
     Session& session() { return m_session; }
-    bool jclicAnswersUnderWay() const { return m_jclicAnswers.underWay(); }
-    // Whether a choice's or the install button's start is still being made; asked first,
-    // since the player's server is made by a choice's start.
-    bool startsUnderWay() { return !m_starts.finish(std::chrono::milliseconds(0)); }
-    bool playerServingUnderWay() const { return m_browserPlayer->servingUnderWay(); }
+    // The work on threads of its own still under way, asked as the program ends.
+    [[nodiscard]] WorkUnderWay workUnderWay();
 
 protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;

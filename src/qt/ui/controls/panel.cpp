@@ -72,14 +72,13 @@ void Panel::resizeEvent(QResizeEvent*)
 
 void Panel::mousePressEvent(QMouseEvent* event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
+    m_click.pressed(event->button() == Qt::LeftButton ? 0 : -1);
 }
 
 void Panel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (click)
+    const bool over = event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    if (m_click.released(over ? 0 : -1))
         emit clicked();
 }
 

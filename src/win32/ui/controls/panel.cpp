@@ -67,19 +67,18 @@ LRESULT Panel::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        m_pressed = true;
+        m_click.pressed(0);
         SetCapture(hwnd());
         return 0;
     case WM_LBUTTONUP: {
-        const bool wasPressed = m_pressed;
-        m_pressed = false;
+        const bool chosen = m_click.released(pointerInside(lParam) ? 0 : -1);
         ReleaseCapture();
-        if (wasPressed && pointerInside(lParam) && onClick)
+        if (chosen && onClick)
             onClick();
         return 0;
     }
     case WM_CAPTURECHANGED:
-        m_pressed = false;
+        m_click.pressed(-1);
         return 0;
     case WM_DRAWITEM: {
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "control.h"
+#include "core/catalogue/rowclick.h"
 #include "core/layout/dockstack.h"
 
 #include <functional>
@@ -35,7 +36,8 @@ private:
     layout::design::Bevel m_outer;
     layout::design::Bevel m_inner;
     std::wstring m_caption;
-    bool m_pressed = false;
+    // A click is a press and its release on the panel, as on one of the list's rows.
+    RowClick m_click;
     layout::DockStack m_docked;
 };
 
