@@ -68,7 +68,16 @@ for s in stalled:
 waited = time.monotonic() - opened
 check(f"stalled connections dropped after {waited:.1f} s", 9 <= waited <= 30)
 head, body = get(base + "eleccion.json")
+check("the server answers again", status(head) == 200)
+# The launcher takes the key press in its own time; on a loaded machine, or where the
+# shell's opening of the first page still holds the start thread (Wine), that can come
+# after the stalled connections are dropped. The page polls; so does this.
+deadline = time.monotonic() + 20
 choice = json.loads(body)
-check(f"the server answers again, with the choice made meanwhile: {choice}",
+while choice["numero"] != 2 and time.monotonic() < deadline:
+    time.sleep(0.25)
+    head, body = get(base + "eleccion.json")
+    choice = json.loads(body)
+check(f"the server answers with the choice made meanwhile: {choice}",
       status(head) == 200 and choice["numero"] == 2 and choice["titulo"] == "Colores")
 print(f"stalled connections dropped after {waited:.1f} s")
