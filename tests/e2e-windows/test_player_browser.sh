@@ -13,9 +13,11 @@ start_windows_desktop
 open_first_demo_through_the_shell
 url=$PAGE_URL
 
+# The next choice is made in the launcher's window, as a pupil coming back from the
+# browser makes it: the page's opener may have taken the focus.
 python3 "$QUINTAVO_SOURCE/tests/e2e/playerpage.py" "$url" \
     "Animales de la granja" "La vaca, el cerdo, la gallina y el caballo viven en la granja." \
-    "xdotool key Down" "Colores" "Rojo, amarillo, azul y verde" \
+    "xdotool windowfocus --sync $WINDOW key Down" "Colores" "Rojo, amarillo, azul y verde" \
     "${E2E_SCREENSHOT:-$E2E_TMP/page.png}" || fail "the page did not follow the choices"
 # An opening the second choice made would have started the handler before the page saw
 # that choice; every handler started has ended, its record complete.

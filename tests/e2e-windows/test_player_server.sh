@@ -8,6 +8,9 @@ source "$(dirname "$0")/lib.sh"
 
 start_windows_desktop
 open_first_demo_through_the_shell
-python3 "$QUINTAVO_SOURCE/tests/e2e/playerserver.py" "$PAGE_URL" "$E2E_INSTALL/jclic/Animales de la granja.jclic.zip" ||
+# The next choice is made in the launcher's window, as a pupil coming back from the
+# browser makes it: the page's opener may have taken the focus.
+python3 "$QUINTAVO_SOURCE/tests/e2e/playerserver.py" "$PAGE_URL" "$E2E_INSTALL/jclic/Animales de la granja.jclic.zip" \
+    "xdotool windowfocus --sync $WINDOW key Down" ||
     fail "the server did not answer as it should"
 echo "ok"

@@ -1,15 +1,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""playerserver.py URL PROJECT: checks the launcher's player server at page address URL over
+"""playerserver.py URL PROJECT [SWITCH]: checks the launcher's player server at page address URL over
 the wire, PROJECT being the file of the first project chosen (row 0): HEAD answers the head
 alone; the project is served whole; a wrong token, a foreign Host and POST get their
 statuses; 16 connections that never finish their request fill the server, a 17th is closed
 unanswered at once, the stalled ones are dropped within the server's patience, and then it
-answers again, with the choice a key press (xdotool, to the focused launcher) made meanwhile:
-the second project, "Colores" in the demo folder. Exits non-zero with a message otherwise."""
+answers again, with the choice a key press made meanwhile (SWITCH, a shell command;
+"xdotool key Down", to the focused launcher, when none is given): the second project,
+"Colores" in the demo folder. Exits non-zero with a message otherwise."""
 import json, socket, sys, time, subprocess
 from urllib.parse import urlsplit
 
 url, project = sys.argv[1], sys.argv[2]
+switch = sys.argv[3] if len(sys.argv) > 3 else "xdotool key Down"
 parts = urlsplit(url)
 port, base = parts.port, parts.path
 
@@ -62,7 +64,7 @@ extra.sendall(f"GET {base}eleccion.json HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\n\r
 check("a 17th connection is closed unanswered", closed_unanswered(extra))
 extra.close()
 
-subprocess.run(["xdotool", "key", "Down"], check=True)
+subprocess.run(switch, shell=True, check=True)
 for s in stalled:
     check("a stalled connection gets no answer", closed_unanswered(s))
 waited = time.monotonic() - opened
@@ -72,7 +74,7 @@ check("the server answers again", status(head) == 200)
 # The launcher takes the key press in its own time; on a loaded machine, or where the
 # shell's opening of the first page still holds the start thread (Wine), that can come
 # after the stalled connections are dropped. The page polls; so does this.
-deadline = time.monotonic() + 20
+deadline = time.monotonic() + 40
 choice = json.loads(body)
 while choice["numero"] != 2 and time.monotonic() < deadline:
     time.sleep(0.25)
