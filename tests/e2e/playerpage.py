@@ -50,7 +50,7 @@ def main():
             subprocess.run(switch, shell=True, check=True)
             started = time.monotonic()
             # How fast the switch is, is the benchmark's to say; here a loaded machine gets time.
-            if not browser.wait_for(TEXT_SHOWN % repr(second), 30):
+            if not browser.wait_for(TEXT_SHOWN % repr(second), 60):
                 fail(browser, f"the page did not switch to {second!r}")
             print(f"switched in {time.monotonic() - started:.2f} s")
             browser.wait_for(SETTLED, 5)

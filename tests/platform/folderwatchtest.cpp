@@ -64,10 +64,22 @@ protected:
         m_root = fs::temp_directory_path() / ("quintavo-watch-" + std::to_string(random()));
         fs::create_directories(m_root / "jclic");
     }
-    ~FolderWatchTest() override
+    // One pass, never retried: the watch's thread lets go of the folder in its own time,
+    // and Wine lists a folder deleted while it is open, which made remove_all go round
+    // for ever. What is left stays in the temp folder.
+    ~FolderWatchTest() override { removeOnce(m_root); }
+
+    static void removeOnce(const fs::path& path)
     {
         std::error_code ignored;
-        fs::remove_all(m_root, ignored);
+        if (fs::is_directory(fs::symlink_status(path, ignored))) {
+            std::vector<fs::path> entries;
+            for (fs::directory_iterator it(path, ignored), end; !ignored && it != end; it.increment(ignored))
+                entries.push_back(it->path());
+            for (const fs::path& entry : entries)
+                removeOnce(entry);
+        }
+        fs::remove(path, ignored);
     }
 
     fs::path folder() const { return m_root / "jclic"; }
