@@ -62,6 +62,10 @@ void withCom(const std::function<void()>& serve)
     serve();
 }
 
+// A page the start thread found to open: the shell's opening runs on the window's thread,
+// whose message loop it may need (Wine's waits there otherwise, holding later choices).
+constexpr UINT kOpenPage = WM_APP + 20;
+
 void start(const platform::ProgramCommand& command)
 {
     // Never waited for, and a failed start is not reported; Windows keeps nothing of a
@@ -188,12 +192,15 @@ void MainWindow::onProjectChosen()
     // a share that stopped answering, so which player takes the choice is found off this
     // thread too.
     m_starts.post([choice = player::chooseFromList(m_session, projectList->projects().mask(), projectList->selectedFilePath()),
-                   browser = m_browserPlayer] {
+                   browser = m_browserPlayer, window = hwnd()] {
         const player::ChoiceStart chosen = choice.lookUp(*browser);
         if (chosen.program)
             start(*chosen.program);
-        if (chosen.pageAddress)
-            static_cast<void>(platform::openUrl(*chosen.pageAddress));
+        if (chosen.pageAddress) {
+            auto address = std::make_unique<std::string>(*chosen.pageAddress);
+            if (PostMessageW(window, kOpenPage, 0, reinterpret_cast<LPARAM>(address.get())))
+                static_cast<void>(address.release());
+        }
     });
 }
 
@@ -262,6 +269,11 @@ void MainWindow::activated()
 LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case kOpenPage: {
+        const std::unique_ptr<std::string> address(reinterpret_cast<std::string*>(lParam));
+        static_cast<void>(platform::openUrl(*address));
+        return 0;
+    }
     case WM_SIZE:
         // Minimised, the window keeps its contents' size, so no rescale runs.
         if (wParam != SIZE_MINIMIZED && contentPanel)
